@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+
+/// A handle was used while it was empty or its object was destroyed.
+struct NullReferenceError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+struct ArgumentError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+struct IndexError : std::out_of_range {
+    using std::out_of_range::out_of_range;
+};
+
+/// The call is not valid in the object's present state.
+struct OperationError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+struct NotSupportedError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+struct IoError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A file or a text does not hold what its reader expects. The message says where.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Thrown inside a routine whose delay was cancelled. It ends the routine silently unless the routine catches it.
+struct CancelledError : std::runtime_error {
+    CancelledError() : std::runtime_error("The operation was cancelled.") {}
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+/// Integers and texts by key, kept as one flat JSON object. Changes reach the file at Save, on pause and at quit.
+class Preferences {
+public:
+    /// The running game's preferences.
+    static Preferences& Current();
+
+    /// A file that cannot be read is set aside, and the preferences start empty.
+    explicit Preferences(std::filesystem::path file);
+
+    bool HasKey(const std::string& key) const { return _values.contains(key); }
+    /// A missing key, or one that holds the other type, gives the fallback.
+    int GetInt(const std::string& key, int fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void DeleteAll();
+    /// Moves a damaged value to a free key beside its own, where it can be recovered by hand, and logs why.
+    void SetAside(const std::string& key, std::string_view reason);
+
+    /// Writes the changes. A failure is logged, leaves the earlier file whole and is tried again by the next call.
+    void Save();
+
+private:
+    using Stored = std::variant<int, std::string>;
+
+    void Load();
+    void Set(const std::string& key, Stored value);
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const;
+
+    std::filesystem::path _file;
+    std::map<std::string, Stored> _values;
+    bool _changed = false;
+};
