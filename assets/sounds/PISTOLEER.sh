@@ -1,0 +1,3 @@
+# A service pistol: one short, sharp crack.
+pistol
+finish 450 -16

@@ -1,0 +1,3 @@
+# A short exhale.
+exhale 1500 900
+finish 1500 -22
