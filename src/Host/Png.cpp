@@ -1,0 +1,53 @@
+#include "Host/Png.h"
+
+#include <array>
+#include <fstream>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "Engine/Core/Errors.h"
+#include "Host/SdlPointer.h"
+
+namespace {
+
+struct PngHeader {
+    std::array<char, 12> signature;
+    std::array<char, 4> firstChunk;
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+[[noreturn]] void Fail(std::string_view verb, const std::filesystem::path& file, std::string_view reason) {
+    throw IoError(fmt::format("Cannot {} the picture {}: {}", verb, file.string(), reason));
+}
+
+}  // namespace
+
+Size ReadPngSize(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) Fail("read", file, "it cannot be opened");
+    PngHeader header{};
+    stream.read(reinterpret_cast<char*>(&header), sizeof header);
+    const Size size(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));
+    const bool isPng = stream && header.firstChunk == std::array{'I', 'H', 'D', 'R'};
+    if (!isPng || size.x <= 0 || size.y <= 0) Fail("read", file, "it is not a PNG file");
+    return size;
+}
+
+Pixels LoadPng(const std::filesystem::path& file) {
+    SurfacePointer image(IMG_Load(file.c_str()));
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!image) Fail("read", file, SDL_GetError());
+    const auto* bytes = static_cast<const std::uint8_t*>(image->pixels);
+    return {{image->w, image->h}, {bytes, bytes + std::ptrdiff_t{image->pitch} * image->h}};
+}
+
+void SavePng(const Pixels& pixels, const std::filesystem::path& file) {
+    const SurfacePointer image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.bytes.data()),
+                                                                  pixels.size.x, pixels.size.y, 32, pixels.size.x * 4,
+                                                                  SDL_PIXELFORMAT_RGBA32));
+    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) Fail("write", file, SDL_GetError());
+}
