@@ -71,6 +71,7 @@ struct Record {
     std::vector<TypeGetter> bases;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    bool isAbstract = false;
     /// For a class derived from Object: the object as this class, or null.
     void* (*cast)(Object& object) = nullptr;
     /// For a class derived from Object that can be constructed.

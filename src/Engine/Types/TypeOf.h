@@ -58,6 +58,7 @@ TypeShape::Record RecordShape(boost::mp11::mp_list<Bases...>, boost::mp11::mp_li
                               boost::mp11::mp_list<Methods...>) {
     TypeShape::Record shape{
         {&TypeOf<typename Bases::type>...}, {FieldOf<T, Fields>()...}, {MethodOf<Methods>(Methods::pointer)...}};
+    shape.isAbstract = std::is_abstract_v<T>;
     if constexpr (std::derived_from<T, Object>) {
         shape.cast = [](Object& object) -> void* { return dynamic_cast<T*>(&object); };
         if constexpr (std::is_default_constructible_v<T>) {
@@ -110,6 +111,11 @@ inline TypeShape::Floats ShapeOf(Rect*) {
                 static constexpr float Rect::*kParts[] = {&Rect::x, &Rect::y, &Rect::width, &Rect::height};
                 return static_cast<Rect*>(value)->*kParts[index];
             }};
+}
+
+/// Column by column.
+inline TypeShape::Floats ShapeOf(Mat4*) {
+    return {16, [](void* value, int index) -> float& { return (*static_cast<Mat4*>(value))[index / 4][index % 4]; }};
 }
 
 template <int Count>
