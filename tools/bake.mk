@@ -29,35 +29,6 @@ $(baked)/%.png $(baked)/%.half.png $(baked)/%.quarter.png: assets/%.svg
 	mkdir -p $(@D)
 	tools/bake-picture $< $(baked)/$*
 
-$(baked)/%.wav,$(wildcard assets/sounds/*.sh))
-fonts := $(foreach family,NotoSans NotoSansDevanagari,$(foreach weight,Regular Bold,$(baked)/fonts/$(family)-$(weight).ttf))
-
-# What has lost its source must go, or the game would still find it.
-leftovers := $(filter-out $(pictures) $(sounds) $(fonts),$(shell find $(baked) -type f))
-
-.PHONY: all tidy
-all: $(pictures) $(sounds) $(fonts) tidy
-$(pictures) $(sounds) $(fonts): | tidy
-
-tidy:
-	rm -f $(leftovers)
-
-sizes_of = $(addprefix $(1:assets/%.svg=$(baked)/%),.png .half.png .quarter.png)
-
-# A drawing depends on the siblings that it includes. Each inclusion reads "drawing.svg:sibling.svg".
-inclusions := $(shell grep -oH 'href="[^"#:]*\.svg"' $(drawings) </dev/null | sed 's/href=//; s/"//g')
-depend = $(eval $(call sizes_of,$(word 1,$1)): $(dir $(word 1,$1))$(word 2,$1))
-$(foreach inclusion,$(inclusions),$(call depend,$(subst :, ,$(inclusion))))
-
-$(baked)/%.png $(baked)/%.half.png $(baked)/%.quarter.png: assets/%.svg
-	echo "Baking $*"
-	mkdir -p $(@D)
-	$(call draw,1,$(baked)/$*.png)
-	$(call draw,0.5,$(baked)/$*.half.png)
-	$(call draw,0.25,$(baked)/$*.quarter.png)
-
-draw = rsvg-convert --zoom $1 --output $2.part $< && mv $2.part $2
-
 $(baked)/%.wav: assets/%.sh tools/bake-sound
 	echo "Baking $*"
 	mkdir -p $(@D)
