@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 /// A handle was used while it was empty or its object was destroyed.
 struct NullReferenceError : std::logic_error {
@@ -31,6 +32,16 @@ struct IoError : std::runtime_error {
 /// A file or a text does not hold what its reader expects. The message says where.
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
+
+    /// Runs a step of a reading, and puts its place in front of any complaint about data or files.
+    template <class Step>
+    static auto At(const std::string& place, Step step) {
+        try {
+            return step();
+        } catch (const std::runtime_error& error) {
+            throw DataError(place + ": " + error.what());
+        }
+    }
 };
 
 /// Thrown inside a routine whose delay was cancelled. It ends the routine silently unless the routine catches it.

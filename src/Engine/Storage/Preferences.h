@@ -5,12 +5,11 @@
 #include <string>
 #include <variant>
 
-/// Integers and texts by key, kept as one flat JSON object. Changes reach the file at Save, on pause and at quit.
-class Preferences {
-public:
-    /// The running game's preferences.
-    static Preferences& Current();
+#include "Engine/Core/Ambient.h"
 
+/// Integers and texts by key, kept as one flat JSON object. Changes reach the file at Save, on pause and at quit.
+class Preferences : public Ambient<Preferences> {
+public:
     /// A file that cannot be read is set aside, and the preferences start empty.
     explicit Preferences(std::filesystem::path file);
 

@@ -23,11 +23,8 @@ Json ParseJson(std::string_view text) {
 }
 
 Json ReadJsonFile(const std::filesystem::path& file) {
-    try {
-        return ParseJson(Files::Read(file));
-    } catch (const DataError& error) {
-        throw DataError(file.string() + ": " + error.what());
-    }
+    const std::string text = Files::Read(file);
+    return DataError::At(file.string(), [&] { return ParseJson(text); });
 }
 
 std::string ToText(const Json& json) {

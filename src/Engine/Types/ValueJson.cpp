@@ -23,16 +23,6 @@ float ReadFloat(const Json& json) {
     return static_cast<float>(ReadNumber(json, std::numeric_limits<float>::max()));
 }
 
-/// Runs a step of the reading, and puts its place in front of any complaint.
-template <class Step>
-void At(std::string_view place, Step step) {
-    try {
-        step();
-    } catch (const DataError& error) {
-        throw DataError(fmt::format("{}: {}", place, error.what()));
-    }
-}
-
 struct Reading {
     const ValueReader& reader;
     Value value;
@@ -86,14 +76,14 @@ struct Reading {
         Expect(json.is_array(), "a list", json);
         shape.resize(value.address, json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            At(fmt::format("element {}", i), [&] { reader.Read(value.Element(i), json[i]); });
+            DataError::At(fmt::format("element {}", i), [&] { reader.Read(value.Element(i), json[i]); });
         }
     }
 
     void operator()(const TypeShape::Record& shape) const {
         Expect(json.is_object(), "an object", json);
         for (const auto& member : json.items()) {
-            At("field " + member.key(), [&] {
+            DataError::At("field " + member.key(), [&] {
                 if (const FieldInfo* field = shape.FindField(member.key())) {
                     reader.Read(value.Field(*field), member.value());
                 } else if (reader.unknownFields == ValueReader::UnknownFields::Refuse) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Types/Json.h"
+
+/// Sets the described fields of a component or an asset, and resolves the references and event bindings among them.
+/// Object names are looked up from `scope`, which is null for an asset. Throws DataError.
+void ReadFields(Object& object, const Json& fields, SceneObject* scope);

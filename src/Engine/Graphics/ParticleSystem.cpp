@@ -1,0 +1,106 @@
+#include "Engine/Graphics/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+
+namespace {
+
+constexpr std::size_t kMostParticles = 2000;
+
+float Draw(Vec2 range) {
+    return Random::Range(range.x, range.y);
+}
+
+float Lerp(float from, float to, float share) {
+    return std::lerp(from, to, share);
+}
+
+template <class Key>
+Key Sample(const std::vector<Key>& curve, float share, Key neutral) {
+    if (curve.empty()) return neutral;
+    const float along = share * static_cast<float>(curve.size() - 1);
+    const auto index = static_cast<std::size_t>(along);
+    return Lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], along - static_cast<float>(index));
+}
+
+}  // namespace
+
+void ParticleSystem::Play() {
+    _emitting = IsRunning();
+    _time = 0;
+    _owedParticles = 0;
+}
+
+void ParticleSystem::OnEnable() {
+    _emitting = false;
+    if (_playOnEnable) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop();
+    _particles.clear();
+}
+
+void ParticleSystem::OnFrame() {
+    if (!IsPlaying()) return;
+    const float seconds = Time::Delta();
+    if (_emitting) AdvanceEmission(seconds);
+    const float damping = std::exp(-_drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.age += seconds;
+        particle.velocity = particle.velocity * damping + _acceleration * seconds;
+        particle.position += particle.velocity * seconds;
+        particle.angle += particle.spin * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
+}
+
+void ParticleSystem::AdvanceEmission(float seconds) {
+    const float from = std::exchange(_time, _time + seconds);
+    for (const ParticleBurst& burst : _bursts) {
+        if (burst.time >= from && burst.time < _time) Emit(burst.count);
+    }
+    if (from < _duration * _rateShare) {
+        _owedParticles = std::clamp(_owedParticles + _rate * seconds, 0.f, static_cast<float>(kMostParticles));
+        const int due = static_cast<int>(_owedParticles);
+        _owedParticles -= static_cast<float>(due);
+        Emit(due);
+    }
+    if (_time < _duration) return;
+    _time = 0;
+    _emitting = _loop;
+}
+
+void ParticleSystem::Emit(int count) {
+    for (; count > 0 && !_sprites.empty() && _particles.size() < kMostParticles; --count, ++_emitted) {
+        const float direction = glm::radians(Draw(_direction));
+        _particles.push_back(
+            {.sprite = _sprites[Random::Range(0, static_cast<int>(_sprites.size()))],
+             .position = _area * Vec2{Random::Range(-.5f, .5f), Random::Range(-.5f, .5f)},
+             .velocity = Vec2(std::cos(direction), std::sin(direction)) * Draw(_speed),
+             .angle = Draw(_angle),
+             .spin = Draw(_spin),
+             .width = Draw(_size),
+             .color = _palette.empty() ? _startColor : _startColor * _palette[_emitted % _palette.size()],
+             .lifetime = Draw(_lifetime)});
+    }
+}
+
+void ParticleSystem::Paint(Painter& painter, const Brush& brush) const {
+    for (const Particle& particle : _particles) {
+        if (!particle.sprite) continue;
+        const float life = particle.age / particle.lifetime;
+        Color tint = brush.tint * particle.color * Sample(_colorOverLife, life, kWhite);
+        tint.a *= Sample(_alphaOverLife, life, 1.f);
+        const Mat4 matrix = glm::rotate(glm::translate(brush.matrix, Vec3(particle.position, 0)),
+                                        glm::radians(particle.angle), Vec3(0, 0, 1));
+        const Vec2 pixels = particle.sprite->PixelSize();
+        const Vec2 half = pixels * (particle.width * Sample(_sizeOverLife, life, 1.f) / pixels.x / 2);
+        painter.Paint({matrix, tint, brush.clip, _blend}, Rect::Between(-half, half), &particle.sprite->GetTexture());
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Graphics/Painter.h"
+
+class Camera;
+class Canvas;
+class SceneObject;
+class Visual;
+
+/// What the running scenes show at one moment, back to front. Use it before the scenes change again.
+class Stage {
+public:
+    void Gather();
+
+    /// The main camera's view, then the overlay canvases.
+    void PaintScreen(Painter& painter) const;
+    /// The camera's backdrop canvases, then the world.
+    void PaintView(Painter& painter, const Camera& camera) const;
+
+    /// The overlay canvases, the lowest first.
+    const std::vector<const Canvas*>& Overlays() const { return _overlays; }
+
+private:
+    void Gather(const SceneObject& object);
+
+    const Camera* _camera = nullptr;
+    std::vector<const Canvas*> _backdrops;
+    std::vector<const Visual*> _visuals;
+    std::vector<const Canvas*> _overlays;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets scenes name the engine's own components.
+void RegisterEngineTypes();

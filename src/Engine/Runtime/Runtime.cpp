@@ -1,0 +1,102 @@
+#include "Engine/Runtime/Runtime.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Runtime/App.h"
+#include "Engine/Runtime/EngineTypes.h"
+
+Runtime::Runtime(const Ports& ports, RuntimeSettings settings)
+    : _ports(ports),
+      _settings(std::move(settings)),
+      _dataFolder(_settings.dataFolder),
+      _preferences(_settings.dataFolder / "preferences.json"),
+      _resources(_settings.assets, ports.renderer) {
+    RegisterEngineTypes();
+    Random::Seed(ports.device.RandomSeed());
+}
+
+void Runtime::Send(const PointerInput& input) {
+    if (!_paused) _pointers.Queue(input);
+}
+
+void Runtime::Step(double realSeconds) {
+    if (_paused || _world.IsTearingDown()) {
+        _clock.realNow += realSeconds;
+        return;
+    }
+    _clock.BeginFrame(realSeconds);
+    _sceneLoader.RunFrame();
+    _world.RunFirstFrames();
+    RunPhysicsSteps();
+    _pointers.RunFrame();
+    _world.RunFirstFrames();
+    _world.RunFrame();
+    _scheduler.Run(FramePhase::Update);
+    _tweens.RunFrame();
+    _world.RunLayout();
+    _scheduler.Run(FramePhase::EndOfFrame);
+    _world.RunDestructions();
+}
+
+void Runtime::RunPhysicsSteps() {
+    while (Time::HasPassed(Clock::kPhysicsStep, _physicsTime)) {
+        _physicsTime += Clock::kPhysicsStep;
+        _scheduler.Run(FramePhase::PhysicsStep);
+    }
+}
+
+void Runtime::PaintFrame() {
+    _stage.Gather();
+    _painter.Begin(Screen::GetSize());
+    Log::Contain([this] { _stage.PaintScreen(_painter); });
+}
+
+void Runtime::Draw() {
+    PaintFrame();
+    _ports.renderer.Present(_painter.Quads());
+}
+
+Pixels Runtime::Capture() {
+    PaintFrame();
+    return _ports.renderer.Capture(_painter.Quads(), _painter.Target());
+}
+
+void Runtime::SetPaused(bool paused) {
+    _paused = paused;
+    if (paused) _pointers.Interrupt();
+    _world.NotifyPause(paused);
+    if (paused) _preferences.Save();
+}
+
+void Runtime::Quit() {
+    _world.TearDown();
+    _preferences.Save();
+}
+
+Device& Device::Current() {
+    return App::GetPorts().device;
+}
+
+const std::filesystem::path& App::DataPath() {
+    return Runtime::Current().Settings().dataFolder;
+}
+
+const std::string& App::ProductName() {
+    return Runtime::Current().Settings().productName;
+}
+
+const std::string& App::Identifier() {
+    return Runtime::Current().Settings().identifier;
+}
+
+FramePacing& App::Pacing() {
+    return Runtime::Current().MutablePacing();
+}
+
+const Ports& App::GetPorts() {
+    return Runtime::Current().GetPorts();
+}
+
+Size Screen::GetSize() {
+    return glm::max(App::GetPorts().renderer.ScreenSize(), 1);
+}

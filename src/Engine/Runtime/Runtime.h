@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/Stage.h"
+#include "Engine/Input/PointerRouter.h"
+#include "Engine/Ports/Application.h"
+#include "Engine/Routines/Scheduler.h"
+#include "Engine/Scene/SceneLoader.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Tweens/Tween.h"
+
+struct RuntimeSettings {
+    std::string productName;
+    std::string identifier;
+    std::filesystem::path dataFolder;
+    AssetFolders assets;
+};
+
+/// The engine, put together. It starts with no scene, and its ports must outlive it.
+class Runtime : public Application, public Ambient<Runtime> {
+public:
+    /// Throws IoError when the data folder cannot be had.
+    Runtime(const Ports& ports, RuntimeSettings settings);
+    ~Runtime() override { Quit(); }
+
+    void Send(const PointerInput& input) override;
+    void Step(double realSeconds) override;
+    void Draw() override;
+    void SetPaused(bool paused) override;
+    FramePacing Pacing() const override { return _pacing; }
+
+    /// The current frame as an image.
+    Pixels Capture();
+    /// Runs the quit handlers, destroys the scenes and saves the preferences. Nothing runs afterwards.
+    void Quit();
+
+    const Ports& GetPorts() const { return _ports; }
+    const RuntimeSettings& Settings() const { return _settings; }
+    FramePacing& MutablePacing() { return _pacing; }
+
+private:
+    void RunPhysicsSteps();
+    void PaintFrame();
+
+    Ports _ports;
+    RuntimeSettings _settings;
+    DataFolder _dataFolder;
+    Preferences _preferences;
+    Clock _clock;
+    Resources _resources;
+    Scheduler _scheduler;
+    TweenRunner _tweens;
+    World _world;
+    SceneLoader _sceneLoader;
+    PointerRouter _pointers;
+    Stage _stage;
+    Painter _painter;
+    FramePacing _pacing;
+    double _physicsTime = 0;
+    bool _paused = false;
+};

@@ -1,0 +1,44 @@
+#include "Engine/Scene/SceneLoader.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/World.h"
+
+SceneLoader::~SceneLoader() {
+    for (const auto& load : _loads) {
+        if (load->_reading.valid()) load->_reading.wait();
+        load->_scene.reset();
+    }
+}
+
+void SceneLoader::LoadNow(const std::string& name) {
+    World::Current().ReplaceScenes(Resources::Current().BuildScene(name));
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->_name = name;
+    load->_reading = std::async(std::launch::async, &Resources::ReadSceneAhead, &Resources::Current(), name);
+    return _loads.emplace_back(std::move(load));
+}
+
+void SceneLoader::RunFrame() {
+    for (const auto& load : std::exchange(_loads, {})) {
+        Log::Contain([&] {
+            if (Advance(*load)) _loads.push_back(load);
+        });
+    }
+}
+
+// Waiting for the reader, rather than polling it, makes a load take the same frames in every run.
+bool SceneLoader::Advance(SceneLoad& load) {
+    if (load._reading.valid()) {
+        load._reading.get();
+        load._scene = Resources::Current().BuildScene(load._name);
+        load._progress = SceneLoad::kReady;
+    } else if (load._activationAllowed) {
+        World::Current().ReplaceScenes(std::move(load._scene));
+        load._progress = 1;
+    }
+    return !load.IsDone();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Assets/Sprite.h"
+#include "Engine/UI/Widget.h"
+
+/// Shows a window onto a repeating picture. Without a picture it shows nothing.
+class RawImage : public Widget {
+public:
+    Handle<Sprite> GetTexture() const { return _texture; }
+    void SetTexture(Handle<Sprite> texture) { _texture = std::move(texture); }
+    /// The window, in shares of the picture from its lower left.
+    Rect TextureRect() const { return _textureRect; }
+    void SetTextureRect(Rect rect) { _textureRect = rect; }
+
+    void Paint(Painter& painter, const Brush& brush, const Rect& rect) const override {
+        if (_texture) painter.PaintTiled(brush.Tinted(_color), rect, _texture->GetTexture(), _textureRect);
+    }
+
+private:
+    Handle<Sprite> _texture;
+    Rect _textureRect{0, 0, 1, 1};
+    Color _color;
+
+    BOOST_DESCRIBE_CLASS(RawImage, (Widget), (), (), (_texture, _textureRect, _color))
+};
