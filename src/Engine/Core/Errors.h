@@ -25,6 +25,10 @@ struct NotSupportedError : std::logic_error {
     using std::logic_error::logic_error;
 };
 
+struct NotImplementedError : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
 struct IoError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

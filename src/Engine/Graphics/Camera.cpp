@@ -20,8 +20,8 @@ Mat4 Camera::WorldToPixels(Size target) const {
 Pixels Camera::Render(Size size) const {
     Stage stage;
     stage.Gather();
-    Painter painter;
-    painter.Begin(size);
-    stage.PaintView(painter, *this);
-    return App::GetPorts().renderer.Capture(painter.Quads(), size);
+    DrawList drawList;
+    drawList.Begin(size);
+    stage.PaintView(drawList, *this);
+    return App::GetPorts().renderer.Capture(drawList.Quads(), size);
 }

@@ -91,7 +91,7 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Paint(Painter& painter, const Brush& brush) const {
+void ParticleSystem::Paint(DrawList& drawList, const Brush& brush) const {
     for (const Particle& particle : _particles) {
         if (!particle.sprite) continue;
         const float life = particle.age / particle.lifetime;
@@ -101,6 +101,6 @@ void ParticleSystem::Paint(Painter& painter, const Brush& brush) const {
                                         glm::radians(particle.angle), Vec3(0, 0, 1));
         const Vec2 pixels = particle.sprite->PixelSize();
         const Vec2 half = pixels * (particle.width * Sample(_sizeOverLife, life, 1.f) / pixels.x / 2);
-        painter.Paint({matrix, tint, brush.clip, _blend}, Rect::Between(-half, half), &particle.sprite->GetTexture());
+        drawList.Add({matrix, tint, brush.clip, _blend}, Rect::Between(-half, half), &particle.sprite->GetTexture());
     }
 }

@@ -26,7 +26,7 @@ public:
     Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
 
-    void Paint(Painter& painter, const Brush& brush) const override;
+    void Paint(DrawList& drawList, const Brush& brush) const override;
 
 private:
     struct Particle {

@@ -11,10 +11,10 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
-    void Paint(Painter& painter, const Brush& brush) const override {
+    void Paint(DrawList& drawList, const Brush& brush) const override {
         if (!_sprite) return;
-        painter.Paint({brush.matrix, brush.tint * _color, brush.clip, _blend}, _sprite->Bounds(),
-                      &_sprite->GetTexture());
+        drawList.Add({brush.matrix, brush.tint * _color, brush.clip, _blend}, _sprite->Bounds(),
+                     &_sprite->GetTexture());
     }
 
 private:

@@ -51,19 +51,19 @@ void Stage::Gather(const SceneObject& object) {
     for (const auto& child : object.Children()) Gather(*child);
 }
 
-void Stage::PaintScreen(Painter& painter) const {
-    if (_camera) PaintView(painter, *_camera);
-    for (const Canvas* canvas : _overlays) canvas->Paint(painter, Mat4(1));
+void Stage::PaintScreen(DrawList& drawList) const {
+    if (_camera) PaintView(drawList, *_camera);
+    for (const Canvas* canvas : _overlays) canvas->Paint(drawList, Mat4(1));
 }
 
-void Stage::PaintView(Painter& painter, const Camera& camera) const {
+void Stage::PaintView(DrawList& drawList, const Camera& camera) const {
     for (const Canvas* canvas : _backdrops) {
         if (canvas->WorldCamera().Get() != &camera || !camera.Sees(canvas->Owner())) continue;
-        canvas->Paint(painter, ScreenToTarget(painter.Target()));
+        canvas->Paint(drawList, ScreenToTarget(drawList.Target()));
     }
-    const Mat4 view = camera.WorldToPixels(painter.Target());
+    const Mat4 view = camera.WorldToPixels(drawList.Target());
     for (const Visual* visual : _visuals) {
         if (!camera.Sees(visual->Owner())) continue;
-        visual->Paint(painter, painter.FullBrush(view * visual->GetTransform().WorldMatrix()));
+        visual->Paint(drawList, drawList.FullBrush(view * visual->GetTransform().WorldMatrix()));
     }
 }

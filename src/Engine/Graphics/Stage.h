@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/DrawList.h"
 
 class Camera;
 class Canvas;
@@ -15,9 +15,9 @@ public:
     void Gather();
 
     /// The main camera's view, then the overlay canvases.
-    void PaintScreen(Painter& painter) const;
+    void PaintScreen(DrawList& drawList) const;
     /// The camera's backdrop canvases, then the world.
-    void PaintView(Painter& painter, const Camera& camera) const;
+    void PaintView(DrawList& drawList, const Camera& camera) const;
 
     /// The overlay canvases, the lowest first.
     const std::vector<const Canvas*>& Overlays() const { return _overlays; }

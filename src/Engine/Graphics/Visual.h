@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Component.h"
 
 /// Something that a camera draws in the world. Higher orders cover lower ones, and equal orders follow the scene tree.
@@ -9,7 +9,7 @@ public:
     int Order() const { return _order; }
 
     /// The brush is in the object's own space.
-    virtual void Paint(Painter& painter, const Brush& brush) const = 0;
+    virtual void Paint(DrawList& drawList, const Brush& brush) const = 0;
 
 protected:
     Blend _blend = Blend::Alpha;

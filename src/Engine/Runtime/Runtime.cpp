@@ -47,18 +47,18 @@ void Runtime::RunPhysicsSteps() {
 
 void Runtime::PaintFrame() {
     _stage.Gather();
-    _painter.Begin(Screen::GetSize());
-    Log::Contain([this] { _stage.PaintScreen(_painter); });
+    _drawList.Begin(Screen::GetSize());
+    Log::Contain([this] { _stage.PaintScreen(_drawList); });
 }
 
 void Runtime::Draw() {
     PaintFrame();
-    _ports.renderer.Present(_painter.Quads());
+    _ports.renderer.Present(_drawList.Quads());
 }
 
 Pixels Runtime::Capture() {
     PaintFrame();
-    return _ports.renderer.Capture(_painter.Quads(), _painter.Target());
+    return _ports.renderer.Capture(_drawList.Quads(), _drawList.Target());
 }
 
 void Runtime::SetPaused(bool paused) {

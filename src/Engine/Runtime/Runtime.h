@@ -57,7 +57,7 @@ private:
     SceneLoader _sceneLoader;
     PointerRouter _pointers;
     Stage _stage;
-    Painter _painter;
+    DrawList _drawList;
     FramePacing _pacing;
     double _physicsTime = 0;
     bool _paused = false;

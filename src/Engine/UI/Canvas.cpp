@@ -29,13 +29,13 @@ Rect Enter(const SceneObject& object, WidgetState& state) {
     return rect;
 }
 
-void PaintTree(const SceneObject& object, Painter& painter, WidgetState state) {
+void PaintTree(const SceneObject& object, DrawList& drawList, WidgetState state) {
     if (!IsShownWidget(object)) return;
     const Rect rect = Enter(object, state);
     if (state.brush.tint.a <= 0 || state.brush.clip.IsEmpty()) return;
     ForEachWidget(object, [&](const Widget& widget) { widget.Style(state.brush, rect); });
-    ForEachWidget(object, [&](const Widget& widget) { widget.Paint(painter, state.brush, rect); });
-    for (const auto& child : object.Children()) PaintTree(*child, painter, state);
+    ForEachWidget(object, [&](const Widget& widget) { widget.Paint(drawList, state.brush, rect); });
+    for (const auto& child : object.Children()) PaintTree(*child, drawList, state);
 }
 
 SceneObject* HitTree(SceneObject& object, Vec2 point, WidgetState state) {
@@ -70,8 +70,8 @@ void Canvas::OnLayout() {
     rect.SetPosition(Vec3(screen * rect.Pivot(), 0));
 }
 
-void Canvas::Paint(Painter& painter, const Mat4& screenToTarget) const {
-    PaintTree(Owner(), painter, {painter.FullBrush(screenToTarget * ParentMatrix(Owner()))});
+void Canvas::Paint(DrawList& drawList, const Mat4& screenToTarget) const {
+    PaintTree(Owner(), drawList, {drawList.FullBrush(screenToTarget * ParentMatrix(Owner()))});
 }
 
 SceneObject* Canvas::HitTest(Vec2 point) const {

@@ -14,7 +14,7 @@ public:
     Handle<Camera> WorldCamera() const { return _worldCamera; }
     void SetWorldCamera(Handle<Camera> camera) { _worldCamera = std::move(camera); }
 
-    void Paint(Painter& painter, const Mat4& screenToTarget) const;
+    void Paint(DrawList& drawList, const Mat4& screenToTarget) const;
     /// The topmost object with a pointer handler at a pixel, counted from the screen's lower left; or null.
     SceneObject* HitTest(Vec2 point) const;
 

@@ -9,17 +9,17 @@ void Image::SetNativeSize() {
 }
 
 // A partly filled or cropped picture is painted whole and cut by the clip, so that it never changes its scale.
-void Image::Paint(Painter& painter, const Brush& brush, const Rect& rect) const {
+void Image::Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const {
     Brush own = brush.Tinted(_color);
     if (_fillAmount < 1 || _fit == ImageFit::Cover) {
         Rect shown = rect;
         (_fillOrigin == FillOrigin::Left ? shown.width : shown.height) *= glm::clamp(_fillAmount, 0.f, 1.f);
         own.clip = TransformBounds(own.matrix, shown).Intersection(own.clip);
     }
-    if (!_sprite) return painter.Paint(own, rect, nullptr);
-    if (_border > 0) return PaintSliced(painter, own, rect);
+    if (!_sprite) return drawList.Add(own, rect, nullptr);
+    if (_border > 0) return PaintSliced(drawList, own, rect);
     const Vec2 offset = _material.mainTextureOffset;
-    painter.PaintTiled(own, Fitted(rect), _sprite->GetTexture(), {offset.x, offset.y, 1, 1});
+    drawList.AddTiled(own, Fitted(rect), _sprite->GetTexture(), {offset.x, offset.y, 1, 1});
 }
 
 Rect Image::Fitted(const Rect& rect) const {
@@ -30,7 +30,7 @@ Rect Image::Fitted(const Rect& rect) const {
     return Rect::Between(rect.Center() - half, rect.Center() + half);
 }
 
-void Image::PaintSliced(Painter& painter, const Brush& brush, const Rect& rect) const {
+void Image::PaintSliced(DrawList& drawList, const Brush& brush, const Rect& rect) const {
     if (!brush.Shows(rect)) return;
     const Vec2 frame(std::min({_border, rect.width / 2, rect.height / 2}));
     // At least one pixel of the sprite is left to stretch.
@@ -41,6 +41,6 @@ void Image::PaintSliced(Painter& painter, const Brush& brush, const Rect& rect) 
         return Rect::Between({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
     };
     for (int i = 0; i < 9; ++i) {
-        painter.Paint(brush, cell(edges, i % 3, i / 3), &_sprite->GetTexture(), cell(cuts, i % 3, i / 3));
+        drawList.Add(brush, cell(edges, i % 3, i / 3), &_sprite->GetTexture(), cell(cuts, i % 3, i / 3));
     }
 }

@@ -25,11 +25,11 @@ public:
     /// Makes the rectangle as large as the sprite.
     void SetNativeSize();
 
-    void Paint(Painter& painter, const Brush& brush, const Rect& rect) const override;
+    void Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const override;
 
 private:
     Rect Fitted(const Rect& rect) const;
-    void PaintSliced(Painter& painter, const Brush& brush, const Rect& rect) const;
+    void PaintSliced(DrawList& drawList, const Brush& brush, const Rect& rect) const;
 
     Handle<Sprite> _sprite;
     Color _color;

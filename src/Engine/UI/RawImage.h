@@ -12,8 +12,8 @@ public:
     Rect TextureRect() const { return _textureRect; }
     void SetTextureRect(Rect rect) { _textureRect = rect; }
 
-    void Paint(Painter& painter, const Brush& brush, const Rect& rect) const override {
-        if (_texture) painter.PaintTiled(brush.Tinted(_color), rect, _texture->GetTexture(), _textureRect);
+    void Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const override {
+        if (_texture) drawList.AddTiled(brush.Tinted(_color), rect, _texture->GetTexture(), _textureRect);
     }
 
 private:

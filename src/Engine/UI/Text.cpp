@@ -28,12 +28,12 @@ const TypesetText& Text::Typeset() const {
     return _typeset;
 }
 
-void Text::Paint(Painter& painter, const Brush& brush, const Rect& rect) const {
+void Text::Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const {
     const Brush own = brush.Tinted(_color);
     const Texture* texture = own.Shows(rect) ? Typeset().texture.get() : nullptr;
     if (!texture) return;
     const Vec2 size = Vec2(texture->GetSize()) / Canvas::ScaleFactor();
     const Vec2 alignment(_align == TextAlign::Left ? 0 : _align == TextAlign::Right ? 1 : 0.5f, 0.5f);
     const Vec2 corner = rect.PointAt(alignment) - size * alignment;
-    painter.Paint(own, Rect::Between(corner, corner + size), texture);
+    drawList.Add(own, Rect::Between(corner, corner + size), texture);
 }

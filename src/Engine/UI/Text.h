@@ -15,7 +15,7 @@ public:
     /// The text as it is drawn now. It is set anew only when it, its box or the screen has changed.
     const TypesetText& Typeset() const;
 
-    void Paint(Painter& painter, const Brush& brush, const Rect& rect) const override;
+    void Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const override;
 
 private:
     std::string _text;

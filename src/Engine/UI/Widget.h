@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/RectTransform.h"
 
 /// What a widget inherits from those above it.
@@ -16,7 +16,7 @@ public:
     virtual void Adjust(WidgetState& /*state*/, const Rect& /*rect*/) const {}
     /// Changes how this object and everything beneath it looks, but not where it is hit.
     virtual void Style(Brush& /*brush*/, const Rect& /*rect*/) const {}
-    virtual void Paint(Painter& /*painter*/, const Brush& /*brush*/, const Rect& /*rect*/) const {}
+    virtual void Paint(DrawList& /*drawList*/, const Brush& /*brush*/, const Rect& /*rect*/) const {}
 
 private:
     BOOST_DESCRIBE_CLASS(Widget, (Component), (), (), ())

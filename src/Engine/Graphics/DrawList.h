@@ -17,14 +17,14 @@ struct Brush {
 };
 
 /// Collects the quads of one frame, leaving out those that would not be seen.
-class Painter {
+class DrawList {
 public:
     void Begin(Size target);
 
     /// A part of the texture, in shares from its lower left, into a local rectangle. A null texture fills it.
-    void Paint(const Brush& brush, const Rect& rect, const Texture* texture, const Rect& part = {0, 0, 1, 1});
+    void Add(const Brush& brush, const Rect& rect, const Texture* texture, const Rect& part = {0, 0, 1, 1});
     /// The same, with the texture repeating where the part reaches beyond it.
-    void PaintTiled(const Brush& brush, const Rect& rect, const Texture& texture, const Rect& part);
+    void AddTiled(const Brush& brush, const Rect& rect, const Texture& texture, const Rect& part);
 
     Size Target() const { return _target; }
     /// A brush that covers the whole target.

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/DrawList.h"
 
 #include <cmath>
 
@@ -20,12 +20,12 @@ bool Brush::Shows(const Rect& rect) const {
            std::isfinite(bounds.x + bounds.y) && !bounds.Intersection(clip).IsEmpty();
 }
 
-void Painter::Begin(Size target) {
+void DrawList::Begin(Size target) {
     _target = target;
     _quads.clear();
 }
 
-void Painter::Paint(const Brush& brush, const Rect& rect, const Texture* texture, const Rect& part) {
+void DrawList::Add(const Brush& brush, const Rect& rect, const Texture* texture, const Rect& part) {
     if (!brush.Shows(rect)) return;
     const Vec2 across = Vec2(brush.matrix[0]) * rect.width;
     const Vec2 up = Vec2(brush.matrix[1]) * rect.height;
@@ -44,8 +44,8 @@ void Painter::Paint(const Brush& brush, const Rect& rect, const Texture* texture
 }
 
 // Tiles are painted whole and cut by the clip, so that they keep their size while they scroll.
-void Painter::PaintTiled(const Brush& brush, const Rect& rect, const Texture& texture, const Rect& part) {
-    if (part == Rect{0, 0, 1, 1}) return Paint(brush, rect, &texture);
+void DrawList::AddTiled(const Brush& brush, const Rect& rect, const Texture& texture, const Rect& part) {
+    if (part == Rect{0, 0, 1, 1}) return Add(brush, rect, &texture);
     if (part.IsEmpty() || part.width > kMostTilesAcross || part.height > kMostTilesAcross) return;
     Brush clipped = brush;
     clipped.clip = TransformBounds(brush.matrix, rect).Intersection(brush.clip);
@@ -54,7 +54,7 @@ void Painter::PaintTiled(const Brush& brush, const Rect& rect, const Texture& te
     for (float row = 0; row < phase.y + part.height; ++row) {
         for (float column = 0; column < phase.x + part.width; ++column) {
             const Vec2 corner = rect.Min() + (Vec2(column, row) - phase) * tile;
-            Paint(clipped, Rect::Between(corner, corner + tile), &texture);
+            Add(clipped, Rect::Between(corner, corner + tile), &texture);
         }
     }
 }
