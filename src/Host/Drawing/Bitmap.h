@@ -31,6 +31,8 @@ public:
     bool IsEmpty() const { return _pixels.empty(); }
     /// Whether it was made of pixels that are all opaque.
     bool IsOpaque() const { return _opaque; }
+    /// The bytes in a row.
+    int Pitch() const { return _size.x * int{sizeof(Pixel)}; }
     std::size_t Bytes() const { return _pixels.size() * sizeof(Pixel); }
 
     const Pixel* At(int x, int y) const { return _pixels.data() + std::ptrdiff_t{y} * _size.x + x; }

@@ -19,4 +19,6 @@ public:
     virtual Size ScreenSize() const = 0;
     /// Draws the strokes in order and shows the result. The first of them covers the whole screen.
     virtual void Present(std::span<const Stroke> strokes) = 0;
+    /// Ignored by a painter that cannot wait for the screen.
+    virtual void SetVerticalSync(bool /*enabled*/) {}
 };
