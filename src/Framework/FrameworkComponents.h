@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets scenes name the Framework's widgets and utility components.
+void RegisterFrameworkComponents();
