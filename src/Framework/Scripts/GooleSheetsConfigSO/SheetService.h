@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+/// Where the designers' spreadsheets are kept, and the way to them.
+namespace Framework::SheetService {
+
+struct Settings {
+    /// What stands before a spreadsheet's identifier in its address. No sheet can be reached until it is set.
+    std::string addressPrefix;
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
+};
+
+void Configure(Settings settings);
+
+/// Both throw OperationError while no prefix is set, and ArgumentError for an identifier that would leave it.
+std::string ExportAddress(std::string_view sheetId, std::string_view gridId);
+std::string EditAddress(std::string_view sheetId, std::string_view gridId);
+
+/// Blocks until the whole text has arrived over HTTP or HTTPS. Throws IoError when it does not arrive within the time
+/// limit, or the server answers with anything but success.
+std::string Download(const std::string& url);
+
+}  // namespace Framework::SheetService
