@@ -22,6 +22,11 @@ struct PngHeader {
     throw IoError(fmt::format("Cannot {} the picture {}: {}", verb, file.string(), reason));
 }
 
+SurfacePointer SurfaceOver(std::uint8_t* bytes, Size size) {
+    return SurfacePointer(
+        SDL_CreateRGBSurfaceWithFormatFrom(bytes, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 }  // namespace
 
 Size ReadPngSize(const std::filesystem::path& file) {
@@ -35,19 +40,18 @@ Size ReadPngSize(const std::filesystem::path& file) {
     return size;
 }
 
-Pixels LoadPng(const std::filesystem::path& file) {
-    SurfacePointer image(IMG_Load(file.c_str()));
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+Bitmap LoadPng(const std::filesystem::path& file) {
+    const SurfacePointer image(IMG_Load(file.c_str()));
     if (!image) Fail("read", file, SDL_GetError());
-    const auto* bytes = static_cast<const std::uint8_t*>(image->pixels);
-    return {{image->w, image->h}, {bytes, bytes + std::ptrdiff_t{image->pitch} * image->h}};
+    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
+    const Size size(image->w, image->h);
+    return Bitmap(size, [&](std::uint8_t* bytes) {
+        if (SDL_BlitSurface(image.get(), nullptr, SurfaceOver(bytes, size).get(), nullptr) != 0)
+            Fail("read", file, SDL_GetError());
+    });
 }
 
 void SavePng(const Pixels& pixels, const std::filesystem::path& file) {
-    const SurfacePointer image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.bytes.data()),
-                                                                  pixels.size.x, pixels.size.y, 32, pixels.size.x * 4,
-                                                                  SDL_PIXELFORMAT_RGBA32));
+    const SurfacePointer image = SurfaceOver(const_cast<std::uint8_t*>(pixels.bytes.data()), pixels.size);
     if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) Fail("write", file, SDL_GetError());
 }

@@ -87,14 +87,17 @@ TEST_F(Drawing, AbuttingPiecesNeitherOverlapNorGape) {
     }
 }
 
+// Its first frame is filtered in bands on several threads; later ones are copied from what was kept.
 TEST_F(Drawing, AStillPictureLooksTheSameInEveryFrame) {
+    const Size screen(600, 601);
     const auto picture = renderer.OpenPicture(BakedAssetFolder() / "pictures/ui/app-icon");
-    std::vector quads{Covering({-9, -5, 90, 80}, picture.get()), Covering({20, 9, 51, 33}, picture.get())};
+    std::vector quads{Covering({-9, -5, 650, 620}, picture.get()), Covering({20, 90, 351, 133}, picture.get())};
+    quads[0].clip = quads[1].clip = Rect::Between({0, 0}, screen);
     quads[1].rotation = 33;
-    const Pixels first = Capture(quads);
+    const Pixels first = renderer.Capture(quads, screen);
     for (int frame = 0; frame < 5; ++frame) renderer.Present(quads);
-    EXPECT_GT(ColorsOf(first).size(), 100U);
-    EXPECT_EQ(Capture(quads).bytes, first.bytes);
+    EXPECT_NE(At(first, 300, 300), kNothing);
+    EXPECT_TRUE(renderer.Capture(quads, screen).bytes == first.bytes);
     EXPECT_THROW(renderer.OpenPicture(BakedAssetFolder() / "pictures/missing"), IoError);
 }
 

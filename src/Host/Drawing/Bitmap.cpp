@@ -1,5 +1,7 @@
 #include "Host/Drawing/Bitmap.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Errors.h"
 #include "Host/Drawing/PixelPack.h"
 
@@ -19,9 +21,15 @@ PixelPack SwapRedAndBlue(PixelPack pack) {
 Bitmap::Bitmap(Size size, Pixel fill)
     : _size(size), _pixels(Area(size + 1) + kPackSize, fill), _opaque(fill >= kOpaqueBlack) {}
 
-Bitmap::Bitmap(const Pixels& pixels) : Bitmap(glm::max(pixels.size, 0)) {
-    if (pixels.bytes.size() != Area(_size) * sizeof(Pixel)) throw ArgumentError("The pixels do not match their size.");
-    std::ranges::copy(pixels.bytes, reinterpret_cast<std::uint8_t*>(_pixels.data()));
+Bitmap::Bitmap(const Pixels& pixels)
+    : Bitmap(glm::max(pixels.size, 0), [&pixels](std::uint8_t* bytes) {
+          if (pixels.bytes.size() != Area(glm::max(pixels.size, 0)) * sizeof(Pixel))
+              throw ArgumentError("The pixels do not match their size.");
+          std::ranges::copy(pixels.bytes, bytes);
+      }) {}
+
+Bitmap::Bitmap(Size size, const std::function<void(std::uint8_t*)>& write) : Bitmap(size) {
+    write(reinterpret_cast<std::uint8_t*>(_pixels.data()));
     PixelPack common = ~PixelPack{};
     ForEachPack(static_cast<int>(Area(_size)), [&](int index, int count) {
         const PixelPack straight = SwapRedAndBlue(LoadPack(&_pixels[index], count, kOpaqueBlack));

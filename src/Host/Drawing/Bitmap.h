@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Engine/Ports/Renderer.h"
@@ -26,6 +27,8 @@ public:
     Bitmap() = default;
     explicit Bitmap(Size size, Pixel fill = 0);
     explicit Bitmap(const Pixels& pixels);
+    /// Has the function write the image, laid out like the bytes of Pixels.
+    Bitmap(Size size, const std::function<void(std::uint8_t* bytes)>& write);
 
     Size GetSize() const { return _size; }
     bool IsEmpty() const { return _pixels.empty(); }

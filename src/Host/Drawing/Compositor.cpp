@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr int kBands = 24;
+/// With less to filter than this, waking other threads is not worth it.
+constexpr int kHeavyPixels = 300'000;
+
 /// A premultiplied tint as weights.
 class Tint {
 public:
@@ -28,7 +32,7 @@ private:
     bool _isWhite;
 };
 
-void BlendRow(const Pixel* from, Pixel* to, int length, const Tint tint) {
+[[gnu::flatten]] void BlendRow(const Pixel* from, Pixel* to, int length, const Tint tint) {
     ForEachPack(length, [=](int index, int count) {
         const PixelPack top = LoadPack(from + index, count);
         if (AllClear(top)) return;
@@ -37,7 +41,7 @@ void BlendRow(const Pixel* from, Pixel* to, int length, const Tint tint) {
     });
 }
 
-void Fill(const PixelBox& box, const Color& color, PixelView target) {
+[[gnu::flatten]] void Fill(const PixelBox& box, const Color& color, PixelView target) {
     const Channels top = Tint(color).Apply(PixelPack{} + kOpaqueWhite);
     for (int y = box.min.y; y < box.max.y; ++y) {
         ForEachPack(box.Extent().x, [top, opaque = color.a == 1, to = target.At(box.min.x, y)](int index, int count) {
@@ -46,47 +50,27 @@ void Fill(const PixelBox& box, const Color& color, PixelView target) {
     }
 }
 
-/// Draws a bitmap that is as large as the placement's bounds.
-void DrawUnscaled(const Bitmap& bitmap, bool opaque, const Placement& placement, PixelView target) {
-    const Tint tint(placement.tint);
+/// Calls `draw(from, to, length)` for each row of a bitmap that is as large as the placement's bounds.
+void ForEachRow(const Bitmap& bitmap, const Placement& placement, PixelView target, auto draw) {
     const PixelBox& box = placement.visible;
+    const Size origin = placement.bounds.min;
     for (int y = box.min.y; y < box.max.y; ++y) {
-        const Pixel* from = bitmap.At(box.min.x - placement.bounds.min.x, y - placement.bounds.min.y);
-        if (opaque && tint.IsWhite()) {
-            std::copy_n(from, box.Extent().x, target.At(box.min.x, y));
-        } else {
-            BlendRow(from, target.At(box.min.x, y), box.Extent().x, tint);
-        }
+        draw(bitmap.At(box.min.x - origin.x, y - origin.y), target.At(box.min.x, y), box.Extent().x);
     }
 }
 
-}  // namespace
-
-void Compositor::Draw(std::span<const Stroke> strokes, PixelView target) {
-    _row.resize(target.size.x);
-    for (const auto& [texture, placement] : strokes) {
-        if (texture) {
-            DrawPicture(*texture, placement, target);
-        } else if (placement.shape.IsSlanted()) {
-            DrawSampled(_white, placement, target);
-        } else {
-            Fill(placement.visible, placement.tint, target);
-        }
-    }
+void Copy(const Bitmap& bitmap, const Placement& placement, PixelView target) {
+    ForEachRow(bitmap, placement, target,
+               [](const Pixel* from, Pixel* to, int length) { std::copy_n(from, length, to); });
 }
 
-void Compositor::DrawPicture(const HostTexture& texture, const Placement& placement, PixelView target) {
-    const Shape& shape = placement.shape;
-    const bool asItIs = shape == Shape::Filling(texture.GetSize());
-    if (const Bitmap* ready = asItIs ? &texture.LevelFor(shape).bitmap : texture.StampFor(placement);
-        ready && ready->GetSize() == placement.bounds.Extent()) {
-        DrawUnscaled(*ready, !shape.IsSlanted() && texture.IsOpaque(shape), placement, target);
-    } else {
-        DrawSampled(texture.LevelFor(shape).bitmap, placement, target);
-    }
+void BlendUnscaled(const Bitmap& bitmap, const Placement& placement, PixelView target) {
+    const Tint tint(placement.tint);
+    ForEachRow(bitmap, placement, target,
+               [&](const Pixel* from, Pixel* to, int length) { BlendRow(from, to, length, tint); });
 }
 
-void Compositor::DrawSampled(const Bitmap& bitmap, const Placement& placement, PixelView target) {
+void BlendSampled(const Bitmap& bitmap, const Placement& placement, PixelView target, Pixel* scratch) {
     const Sampler sampler(bitmap, placement.shape);
     const Tint tint(placement.tint);
     const Size origin = placement.bounds.min;
@@ -94,7 +78,57 @@ void Compositor::DrawSampled(const Bitmap& bitmap, const Placement& placement, P
     for (int y = box.min.y; y < box.max.y; ++y) {
         const Span span = sampler.Covered(y, {box.min.x, box.max.x});
         if (span.Length() <= 0) continue;
-        sampler.Sample(y, span, _row.data());
-        BlendRow(_row.data(), target.At(origin.x + span.begin, origin.y + y), span.Length(), tint);
+        sampler.Sample(y, span, scratch);
+        BlendRow(scratch, target.At(origin.x + span.begin, origin.y + y), span.Length(), tint);
+    }
+}
+
+}  // namespace
+
+void Compositor::Draw(std::span<const Stroke> strokes, PixelView target) {
+    _target = target;
+    if (_scratch.GetSize().x < target.size.x) _scratch = Bitmap({target.size.x, kBands});
+    _layers.clear();
+    for (const Stroke& stroke : strokes) _layers.push_back(Prepare(stroke));
+    if (!IsHeavy()) return DrawBand(0, 1);
+    if (!_workers) _workers.emplace();
+    _workers->Run(kBands, [this](int band) { DrawBand(band, kBands); });
+}
+
+Compositor::Layer Compositor::Prepare(const Stroke& stroke) const {
+    const auto& [texture, placement] = stroke;
+    const Shape& shape = placement.shape;
+    if (!texture) return {shape.IsSlanted() ? Method::Sample : Method::Fill, &_white, &placement};
+    const bool asItIs = shape == Shape::Filling(texture->GetSize());
+    const Bitmap* ready = asItIs ? &texture->LevelFor(shape).bitmap : texture->StampFor(placement);
+    if (!ready || ready->GetSize() != placement.bounds.Extent()) {
+        return {Method::Sample, &texture->LevelFor(shape).bitmap, &placement};
+    }
+    const bool hides = placement.tint == kWhite && !shape.IsSlanted() && texture->IsOpaque(shape);
+    return {hides ? Method::Copy : Method::Blend, ready, &placement};
+}
+
+bool Compositor::IsHeavy() const {
+    std::int64_t sampled = 0;
+    for (const Layer& layer : _layers) {
+        const Size size = layer.placement->visible.Extent();
+        if (layer.method == Method::Sample) sampled += std::int64_t{size.x} * size.y;
+    }
+    return sampled >= kHeavyPixels;
+}
+
+void Compositor::DrawBand(int band, int bandCount) {
+    const Size size = _target.size;
+    const PixelBox area{{0, size.y * band / bandCount}, {size.x, size.y * (band + 1) / bandCount}};
+    for (const auto& [method, bitmap, whole] : _layers) {
+        Placement part = *whole;
+        part.visible = part.visible.Intersection(area);
+        if (part.visible.IsEmpty()) continue;
+        switch (method) {
+            case Method::Fill: Fill(part.visible, part.tint, _target); break;
+            case Method::Copy: Copy(*bitmap, part, _target); break;
+            case Method::Blend: BlendUnscaled(*bitmap, part, _target); break;
+            case Method::Sample: BlendSampled(*bitmap, part, _target, _scratch.View().At(0, band)); break;
+        }
     }
 }

@@ -52,10 +52,11 @@ const Bitmap* HostTexture::StampFor(const Placement& placement) const {
     if (stamp == _stamps.end()) stamp = _stamps.insert(stamp, {placement.shape, {}, frame});
     stamp->lastFrame = frame;
     const Size size = placement.bounds.Extent();
-    if (stamp->bitmap.IsEmpty() && frame - stamp->firstFrame >= kFramesBeforeStamping && _store.ReserveStamp(size)) {
-        stamp->bitmap = Sampler(LevelFor(placement.shape).bitmap, placement.shape).Render(size);
+    if (!stamp->bitmap && frame - stamp->firstFrame >= kFramesBeforeStamping && _store.ReserveStamp(size)) {
+        const Sampler sampler(LevelFor(placement.shape).bitmap, placement.shape);
+        stamp->bitmap = std::make_unique<Bitmap>(sampler.Render(size));
     }
-    return stamp->bitmap.IsEmpty() ? nullptr : &stamp->bitmap;
+    return stamp->bitmap.get();
 }
 
 int HostTexture::LevelIndex(const Shape& shape) const {
@@ -78,7 +79,7 @@ HostTexture::Level& HostTexture::Load(int index) const {
 
 Bitmap HostTexture::Decode(int index) const {
     try {
-        Bitmap bitmap(LoadPng(BakedFile(_picture, index)));
+        Bitmap bitmap = LoadPng(BakedFile(_picture, index));
         if (!bitmap.IsOpaque()) _opaque = false;
         return bitmap;
     } catch (const IoError& error) {
@@ -96,9 +97,9 @@ Bitmap HostTexture::Halve(int index) const {
 
 std::size_t HostTexture::DropStaleStamps() {
     std::erase_if(_stamps, [frame = _store.Frame()](const Stamp& stamp) {
-        return frame - stamp.lastFrame > (stamp.bitmap.IsEmpty() ? 0 : kFramesToKeepStamp);
+        return frame - stamp.lastFrame > (stamp.bitmap ? kFramesToKeepStamp : 0);
     });
     std::size_t bytes = 0;
-    for (const Stamp& stamp : _stamps) bytes += stamp.bitmap.Bytes();
+    for (const Stamp& stamp : _stamps) bytes += stamp.bitmap ? stamp.bitmap->Bytes() : 0;
     return bytes;
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "Host/Drawing/Bitmap.h"
@@ -34,6 +37,7 @@ public:
     bool IsOpaque(const Shape& shape) const;
 
     /// The placed shape's pixels, ready to be copied. Null until the shape has stayed the same for a few frames.
+    /// Like a level, it stays where it is until the frame ends.
     const Bitmap* StampFor(const Placement& placement) const;
 
 private:
@@ -41,7 +45,7 @@ private:
 
     struct Stamp {
         Shape shape;
-        Bitmap bitmap;
+        std::unique_ptr<Bitmap> bitmap;
         std::int64_t firstFrame;
         std::int64_t lastFrame;
     };

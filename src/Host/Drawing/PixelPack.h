@@ -27,6 +27,7 @@ struct Channels {
 };
 
 /// Calls `visit(index, count)` for every pack of a row. Only the last may have a count under kPackSize.
+/// Hot callers are flattened, so that the count of a whole pack is a constant.
 inline void ForEachPack(int length, auto visit) {
     int index = 0;
     for (; index + kPackSize <= length; index += kPackSize) visit(index, kPackSize);

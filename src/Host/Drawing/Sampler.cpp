@@ -76,7 +76,7 @@ Span Sampler::Covered(int y, Span span) const {
     return {static_cast<int>(std::ceil(range[0])), static_cast<int>(std::ceil(range[1]))};
 }
 
-void Sampler::Sample(int y, Span span, Pixel* out) const {
+[[gnu::flatten]] void Sampler::Sample(int y, Span span, Pixel* out) const {
     const Vec2 origin = Texel(0, y);
     const Vec2 step = _toOffset[0] * _texelsPerPixel;
     const Vec2 first = _firstTexel;
