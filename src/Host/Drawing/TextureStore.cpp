@@ -6,7 +6,7 @@ namespace {
 
 constexpr Size kSmallestScreen(540, 960);
 constexpr int kScreensOfStamps = 8;
-constexpr int kScreensOfLevels = 16;
+constexpr int kScreensOfLevels = 12;
 
 double BytesOf(Size size) {
     return double{sizeof(Pixel)} * size.x * size.y;
