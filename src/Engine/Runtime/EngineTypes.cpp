@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Routines/MainThreadQueue.h"
 #include "Engine/Scene/SpawnPool.h"
 #include "Engine/Types/RegisterTypes.h"
@@ -15,7 +16,7 @@
 #include "Engine/UI/VerticalLayout.h"
 
 void RegisterEngineTypes() {
-    RegisterTypes<Transform, RectTransform, MainThreadQueue, SpawnPool, AudioSource>();
+    RegisterTypes<Transform, RectTransform, MainThreadQueue, SpawnPool, AudioSource, BoxCollider>();
     RegisterTypes<Camera, SpriteRenderer, ParticleSystem>();
     RegisterTypes<Canvas, CanvasGroup, ClipArea, Image, RawImage, Text, VerticalLayout>();
     RegisterTypes<PointerHandler, TouchArea, Button, Toggle, ScrollView>();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets scenes and data files name the services' classes.
+void RegisterServiceTypes();
