@@ -45,7 +45,7 @@ public:
     /// Makes the fetched values the ones that are read, from its completion on.
     virtual void Activate(Action done) = 0;
 
-    /// Each throws DataError when the value cannot be read as that type.
+    /// Each throws DataError when the key has no value of that type.
     virtual double GetNumber(const std::string& key) const = 0;
     virtual bool GetBool(const std::string& key) const = 0;
     virtual std::string GetString(const std::string& key) const = 0;

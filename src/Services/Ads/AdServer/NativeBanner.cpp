@@ -1,11 +1,21 @@
 #include "Services/Ads/AdServer/NativeBanner.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "Engine/Runtime/App.h"
 #include "Services/Ads/Mediation/AdsManager.h"
 #include "Services/Analytics/RemoteConfigControl.h"
 #include "_Game/Scripts/Utility/FrameWorkUtility.h"
+
+namespace {
+
+/// Far taller than any screen, yet small enough for a float to place its edges to the pixel.
+constexpr std::int64_t kTallest = 1'000'000;
+
+}  // namespace
 
 void NativeBanner::ShowNativeBanner() {
     AdsManager::instance->HideBanner();
@@ -33,7 +43,7 @@ void NativeBanner::OnHandleShow() {
 
 void NativeBanner::OnNativeExpand() {
     const std::int64_t height = std::int64_t{Screen::GetSize().y} * RemoteConfigControl::instance->native_size;
-    _rectransformOffset = {_rectTransform->SizeDelta().x, static_cast<float>(height)};
+    _rectransformOffset = {_rectTransform->SizeDelta().x, static_cast<float>(std::clamp<std::int64_t>(height, 0, kTallest))};
     _rectTransform->SetSizeDelta(_rectransformOffset);
     const Rect area = _rectTransform->LocalRect();
     _boxCollider->SetCenter({0, area.height / 2, 0});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Types/Json.h"
+
+/// Every SDK and the device bridge, in a form from which nothing leaves the machine. Create it after the Runtime and
+/// before the first scene; destroy it after Runtime::Quit and before the Runtime.
+class LocalServices {
+public:
+    LocalServices();
+    ~LocalServices();
+
+    /// Raised for whatever would have left the game, with an object whose "kind" is "ad", "analytics", "toast",
+    /// "intent" or "url".
+    Event<const Json&> Reported;
+
+    /// The widget "ad.body", "ad.close" or "ad.expand" of the topmost advertisement that has one, or nothing.
+    Handle<SceneObject> FindTarget(std::string_view name) const;
+
+private:
+    struct Sdks;
+
+    std::unique_ptr<Sdks> _sdks;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Engine/Scene/SceneObject.h"
+
+/// The canvases that lie over the game and survive scene loads.
+class Overlay {
+public:
+    /// Each is its canvas's order.
+    enum class Layer { Banner = 100, FullScreenAd = 200, Form = 300, Toast = 400 };
+
+    /// Puts a copy of a template on top of a layer. In the two that take over the screen, this releases every finger.
+    SceneObject& Open(const std::string& templatePath, Layer layer);
+    /// Takes a view off the screen at once. One that is gone already is ignored.
+    static void Close(const Handle<SceneObject>& view);
+
+    /// The topmost active object of that name on any canvas that survives scene loads, or nothing.
+    static Handle<SceneObject> FindTopmost(std::string_view name);
+
+private:
+    SceneObject& CanvasOf(Layer layer);
+
+    std::map<Layer, Handle<SceneObject>> _canvases;
+};
