@@ -6,14 +6,20 @@
 #include <fmt/core.h>
 
 #include "Engine/Runtime/App.h"
+#include "Engine/UI/Canvas.h"
 #include "Services/Ads/Mediation/AdsManager.h"
 #include "Services/Analytics/RemoteConfigControl.h"
 #include "_Game/Scripts/Utility/FrameWorkUtility.h"
 
 namespace {
 
-/// Far taller than any screen, yet small enough for a float to place its edges to the pixel.
-constexpr std::int64_t kTallest = 1'000'000;
+/// Taller than any screen. Much beyond it the area would no longer be drawn, but would still take taps.
+constexpr float kTallestInPixels = 16'000;
+
+float ExpandedHeight() {
+    const std::int64_t wanted = std::int64_t{Screen::GetSize().y} * RemoteConfigControl::instance->native_size;
+    return std::clamp(static_cast<float>(wanted), 0.f, kTallestInPixels / Canvas::ScaleFactor());
+}
 
 }  // namespace
 
@@ -42,8 +48,7 @@ void NativeBanner::OnHandleShow() {
 }
 
 void NativeBanner::OnNativeExpand() {
-    const std::int64_t height = std::int64_t{Screen::GetSize().y} * RemoteConfigControl::instance->native_size;
-    _rectransformOffset = {_rectTransform->SizeDelta().x, static_cast<float>(std::clamp<std::int64_t>(height, 0, kTallest))};
+    _rectransformOffset = {_rectTransform->SizeDelta().x, ExpandedHeight()};
     _rectTransform->SetSizeDelta(_rectransformOffset);
     const Rect area = _rectTransform->LocalRect();
     _boxCollider->SetCenter({0, area.height / 2, 0});
