@@ -10,8 +10,9 @@ struct Brush {
     Color tint;
     Rect clip;
     Blend blend = Blend::Alpha;
+    Rect unmaskedClip;  ///< The clip as it was before the nearest mask narrowed it; empty under no mask.
 
-    Brush Tinted(const Color& color) const { return {matrix, tint * color, clip, blend}; }
+    Brush Tinted(const Color& color) const { return {matrix, tint * color, clip, blend, unmaskedClip}; }
     /// Whether any of the local rectangle would be seen.
     bool Shows(const Rect& rect) const;
 };

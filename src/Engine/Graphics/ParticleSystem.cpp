@@ -32,6 +32,7 @@ Key Sample(const std::vector<Key>& curve, float share, Key neutral) {
 
 void ParticleSystem::Play() {
     _emitting = IsRunning();
+    _stopIsDue = _emitting;
     _time = 0;
     _owedParticles = 0;
 }
@@ -44,11 +45,20 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     Stop();
     _particles.clear();
+    _stopIsDue = false;
 }
 
 void ParticleSystem::OnFrame() {
-    if (!IsPlaying()) return;
-    const float seconds = Time::Delta();
+    if (IsPlaying()) {
+        Updating.Raise();
+        Advance(Time::Delta());
+        if (_collidesWith.value != 0) Collide();
+        if (TouchesTrigger()) Triggered.Raise();
+    }
+    if (!IsPlaying() && std::exchange(_stopIsDue, false)) Stopped.Raise();
+}
+
+void ParticleSystem::Advance(float seconds) {
     if (_emitting) AdvanceEmission(seconds);
     const float damping = std::exp(-_drag * seconds);
     for (Particle& particle : _particles) {
@@ -89,6 +99,32 @@ void ParticleSystem::Emit(int count) {
              .color = _palette.empty() ? _startColor : _startColor * _palette[_emitted % _palette.size()],
              .lifetime = Draw(_lifetime)});
     }
+}
+
+// A handler may clear the particles, so none is called before they have all been looked at.
+void ParticleSystem::Collide() {
+    std::vector<Handle<SceneObject>> struck;
+    for (const Handle<FlatCollider>& collider : FlatCollider::OnLayers(_collidesWith)) {
+        const auto isInside = [&](const Particle& particle) { return collider->Contains(WorldPosition(particle)); };
+        struck.insert(struck.end(), std::erase_if(_particles, isInside), &collider->Owner());
+    }
+    for (const Handle<SceneObject>& object : struck) Collided.Raise(object);
+}
+
+bool ParticleSystem::TouchesTrigger() const {
+    return std::ranges::any_of(_triggerAreas, [this](const Handle<FlatCollider>& area) {
+        const auto isInside = [&](const Particle& particle) { return area->Contains(WorldPosition(particle)); };
+        return area && area->IsRunning() && std::ranges::any_of(_particles, isInside);
+    });
+}
+
+Box ParticleSystem::LocalBounds() const {
+    Box bounds;
+    for (const Particle& particle : _particles) {
+        const Vec2 reach(particle.width * Sample(_sizeOverLife, particle.age / particle.lifetime, 1.f) / 2);
+        bounds = bounds.Including({particle.position - reach, 0}).Including({particle.position + reach, 0});
+    }
+    return bounds;
 }
 
 void ParticleSystem::Paint(DrawList& drawList, const Brush& brush) const {

@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Graphics/Visual.h"
+#include "Engine/Physics/FlatCollider.h"
 
 struct ParticleBurst {
     float time = 0;
@@ -15,6 +16,15 @@ BOOST_DESCRIBE_STRUCT(ParticleBurst, (), (time, count))
 /// and each "over life" list is a curve of evenly spaced keys.
 class ParticleSystem : public Visual {
 public:
+    /// In every frame in which it plays, before its particles move.
+    Event<> Updating;
+    /// For each particle that ends on a collider, with that collider's object.
+    Event<Handle<SceneObject>> Collided;
+    /// In every frame in which a particle is inside one of its trigger areas.
+    Event<> Triggered;
+    /// When the emission is over and the last particle is gone.
+    Event<> Stopped;
+
     /// Starts the emission from its beginning. Particles that are in the air stay.
     void Play();
     /// Ends the emission.
@@ -45,8 +55,14 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    Box LocalBounds() const override;
+
+    void Advance(float seconds);
     void AdvanceEmission(float seconds);
     void Emit(int count);
+    void Collide();
+    bool TouchesTrigger() const;
+    Vec2 WorldPosition(const Particle& particle) const { return GetTransform().ToWorld(Vec3(particle.position, 0)); }
 
     std::vector<Handle<Sprite>> _sprites;  ///< Each particle takes one at random.
     float _duration = 1;
@@ -69,15 +85,18 @@ private:
     std::vector<float> _sizeOverLife;
     std::vector<float> _alphaOverLife;
     std::vector<Color> _colorOverLife;
+    LayerMask _collidesWith;
+    std::vector<Handle<FlatCollider>> _triggerAreas;
 
     std::vector<Particle> _particles;
     bool _emitting = false;
+    bool _stopIsDue = false;  ///< It has been played, and Stopped has not been raised since.
     float _time = 0;
     float _owedParticles = 0;
     std::size_t _emitted = 0;
 
-    BOOST_DESCRIBE_CLASS(ParticleSystem, (Visual), (Play), (),
+    BOOST_DESCRIBE_CLASS(ParticleSystem, (Visual), (Play, SetStartColor), (),
                          (_sprites, _duration, _loop, _playOnEnable, _bursts, _rate, _rateShare, _area, _lifetime,
                           _speed, _direction, _size, _angle, _spin, _acceleration, _drag, _startColor, _palette,
-                          _sizeOverLife, _alphaOverLife, _colorOverLife, _emitting))
+                          _sizeOverLife, _alphaOverLife, _colorOverLife, _collidesWith, _triggerAreas, _emitting))
 };

@@ -13,13 +13,16 @@ public:
 
     void Paint(DrawList& drawList, const Brush& brush) const override {
         if (!_sprite) return;
-        drawList.Add({brush.matrix, brush.tint * _color, brush.clip, _blend}, _sprite->Bounds(),
-                     &_sprite->GetTexture());
+        const Color tint = brush.tint * _color * DrawProperty(DrawProperties::kTint, kWhite);
+        const Handle<Sprite> picture = DrawProperty(DrawProperties::kPicture, Handle<Sprite>());
+        drawList.Add({brush.matrix, tint, brush.clip, _blend}, _sprite->Bounds(), &(picture ? picture : _sprite)->GetTexture());
     }
 
 private:
+    Box LocalBounds() const override { return Box::Around({}, Vec3(_sprite ? _sprite->Bounds().Extent() : Vec2(), 0)); }
+
     Handle<Sprite> _sprite;
     Color _color;
 
-    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Visual), (), (), (_sprite, _color))
+    BOOST_DESCRIBE_CLASS(SpriteRenderer, (Visual), (SetSprite, SetColor), (), (_sprite, _color))
 };

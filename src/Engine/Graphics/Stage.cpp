@@ -5,6 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DebugLines.h"
+#include "Engine/Graphics/Gizmos.h"
+#include "Engine/Graphics/LabelPass.h"
 #include "Engine/Graphics/Visual.h"
 #include "Engine/Runtime/App.h"
 #include "Engine/Scene/Transform.h"
@@ -53,7 +56,9 @@ void Stage::Gather(const SceneObject& object) {
 
 void Stage::PaintScreen(DrawList& drawList) const {
     if (_camera) PaintView(drawList, *_camera);
+    if (_camera && App::IsDesignMode()) Gizmos::Current().Paint(drawList, *_camera);
     for (const Canvas* canvas : _overlays) canvas->Paint(drawList, Mat4(1));
+    LabelPass::Current().Paint(drawList);
 }
 
 void Stage::PaintView(DrawList& drawList, const Camera& camera) const {
@@ -61,9 +66,17 @@ void Stage::PaintView(DrawList& drawList, const Camera& camera) const {
         if (canvas->WorldCamera().Get() != &camera || !camera.Sees(canvas->Owner())) continue;
         canvas->Paint(drawList, ScreenToTarget(drawList.Target()));
     }
-    const Mat4 view = camera.WorldToPixels(drawList.Target());
+    DebugLines::Current().Paint(drawList, camera, DebugLine::Depth::Beneath);
+    PaintVisuals(drawList, camera);
+    DebugLines::Current().Paint(drawList, camera, DebugLine::Depth::Over);
+}
+
+void Stage::PaintVisuals(DrawList& drawList, const Camera& camera) const {
+    Mat4 view = camera.WorldToPixels(drawList.Target());
     for (const Visual* visual : _visuals) {
         if (!camera.Sees(visual->Owner())) continue;
-        visual->Paint(drawList, drawList.FullBrush(view * visual->GetTransform().WorldMatrix()));
+        const Mat4 pose = visual->GetTransform().WorldMatrix();
+        if (!camera.IsOrthographic()) view = camera.WorldToPixels(drawList.Target(), pose[3]);
+        if (camera.CanProject(pose[3])) visual->Paint(drawList, drawList.FullBrush(view * pose));
     }
 }

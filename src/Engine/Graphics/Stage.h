@@ -14,7 +14,7 @@ class Stage {
 public:
     void Gather();
 
-    /// The main camera's view, then the overlay canvases.
+    /// The main camera's view, then the overlay canvases, then the labels.
     void PaintScreen(DrawList& drawList) const;
     /// The camera's backdrop canvases, then the world.
     void PaintView(DrawList& drawList, const Camera& camera) const;
@@ -24,6 +24,7 @@ public:
 
 private:
     void Gather(const SceneObject& object);
+    void PaintVisuals(DrawList& drawList, const Camera& camera) const;
 
     const Camera* _camera = nullptr;
     std::vector<const Canvas*> _backdrops;

@@ -23,6 +23,9 @@ public:
     /// The amplitude is from 1 to 255, or -1 for the device's own.
     virtual void Vibrate(std::chrono::milliseconds length, int amplitude) = 0;
 
+    /// The pixels at the screen's left, top, right and bottom that a notch or the system's own bars cover.
+    virtual Vec4 ScreenInsets() const { return {}; }
+
     /// The date and time. Local time follows the process's time zone.
     virtual std::chrono::system_clock::time_point Now() const = 0;
     virtual std::uint32_t RandomSeed() const = 0;

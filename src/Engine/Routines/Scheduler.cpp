@@ -25,8 +25,8 @@ void Scheduler::Stop(RoutineId id) {
     for (const auto& job : _jobs) job->stopped |= job->id == id;
 }
 
-void Scheduler::Deactivate(const Object& owner) {
-    for (const auto& job : _jobs) job->stopped |= job->span == Span::WhileActive && job->owner.Get() == &owner;
+void Scheduler::End(const Object& owner, Span span) {
+    for (const auto& job : _jobs) job->stopped |= job->span <= span && job->owner.Get() == &owner;
 }
 
 // Stopping only marks a routine, because it may be the one that is running. It is destroyed here, once suspended.

@@ -10,13 +10,14 @@
 /// Runs every routine, in the order they were started. A routine ends with its owner, and an exception in it is logged.
 class Scheduler : public Ambient<Scheduler> {
 public:
-    enum class Span { WhileActive, WhileAlive };
+    /// From the shortest to the longest.
+    enum class Span { WhileEnabled, WhileActive, WhileAlive };
 
     /// Runs the routine to its first wait.
     RoutineId Start(const Object& owner, Routine routine, Span span);
     void Stop(RoutineId id);
-    /// Stops the owner's routines that last only while it is active.
-    void Deactivate(const Object& owner);
+    /// Stops the owner's routines that last for that span or a shorter one.
+    void End(const Object& owner, Span span);
 
     void Run(FramePhase phase);
 

@@ -15,6 +15,8 @@ const std::string& ProductName();
 const std::string& Identifier();
 FramePacing& Pacing();
 const Ports& GetPorts();
+/// Whether the designers' aids are on, such as gizmos. They never are for a player.
+bool IsDesignMode();
 
 }  // namespace App
 
@@ -22,5 +24,13 @@ namespace Screen {
 
 /// In pixels.
 Size GetSize();
+/// The part that nothing covers, in pixels from the lower left.
+Rect SafeArea();
+
+enum class Orientation { Unknown, Portrait, Landscape };
+
+inline Orientation GetOrientation() {
+    return GetSize().y > GetSize().x ? Orientation::Portrait : Orientation::Landscape;
+}
 
 }  // namespace Screen

@@ -1,10 +1,15 @@
 #include "Engine/Runtime/EngineTypes.h"
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Graphics/Animator.h"
+#include "Engine/Graphics/MeshVisual.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Physics/Body.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/FlatCollider.h"
 #include "Engine/Routines/MainThreadQueue.h"
+#include "Engine/Scene/SceneList.h"
 #include "Engine/Scene/SpawnPool.h"
 #include "Engine/Types/RegisterTypes.h"
 #include "Engine/UI/Button.h"
@@ -18,6 +23,8 @@
 void RegisterEngineTypes() {
     RegisterTypes<Transform, RectTransform, MainThreadQueue, SpawnPool, AudioSource, BoxCollider>();
     RegisterTypes<Camera, SpriteRenderer, ParticleSystem>();
-    RegisterTypes<Canvas, CanvasGroup, ClipArea, Image, RawImage, Text, VerticalLayout>();
+    RegisterTypes<MeshVisual, Mesh, Animator, AnimationSet, AnimationClip, SceneList>();
+    RegisterTypes<SolidBody, FlatBody, RectCollider, CircleCollider>();
+    RegisterTypes<Canvas, CanvasGroup, ClipArea, Mask, Image, RawImage, Text, VerticalLayout>();
     RegisterTypes<PointerHandler, TouchArea, Button, Toggle, ScrollView>();
 }

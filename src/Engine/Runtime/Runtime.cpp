@@ -25,6 +25,7 @@ void Runtime::Step(double realSeconds) {
         return;
     }
     _clock.BeginFrame(realSeconds);
+    _debugLines.RunFrame();
     _sceneLoader.RunFrame();
     _world.RunFirstFrames();
     RunPhysicsSteps();
@@ -95,6 +96,15 @@ FramePacing& App::Pacing() {
 
 const Ports& App::GetPorts() {
     return Runtime::Current().GetPorts();
+}
+
+bool App::IsDesignMode() {
+    return Runtime::Current().IsDesignMode();
+}
+
+Rect Screen::SafeArea() {
+    const Vec4 insets = Device::Current().ScreenInsets();
+    return Rect::Between({insets[0], insets[3]}, Vec2(GetSize()) - Vec2(insets[2], insets[1]));
 }
 
 Size Screen::GetSize() {

@@ -2,6 +2,9 @@
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Graphics/DebugLines.h"
+#include "Engine/Graphics/Gizmos.h"
+#include "Engine/Graphics/LabelPass.h"
 #include "Engine/Graphics/Stage.h"
 #include "Engine/Input/PointerRouter.h"
 #include "Engine/Ports/Application.h"
@@ -40,6 +43,8 @@ public:
     const Ports& GetPorts() const { return _ports; }
     const RuntimeSettings& Settings() const { return _settings; }
     FramePacing& MutablePacing() { return _pacing; }
+    bool IsDesignMode() const { return _designMode; }
+    void SetDesignMode(bool on) { _designMode = on; }
 
 private:
     void RunPhysicsSteps();
@@ -53,6 +58,9 @@ private:
     Resources _resources;
     Scheduler _scheduler;
     TweenRunner _tweens;
+    DebugLines _debugLines;
+    Gizmos _gizmos;
+    LabelPass _labels;
     World _world;
     SceneLoader _sceneLoader;
     PointerRouter _pointers;
@@ -61,4 +69,5 @@ private:
     FramePacing _pacing;
     double _physicsTime = 0;
     bool _paused = false;
+    bool _designMode = false;
 };

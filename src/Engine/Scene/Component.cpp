@@ -4,7 +4,18 @@
 #include "Engine/Routines/Scheduler.h"
 #include "Engine/Scene/World.h"
 
+namespace {
+
+RoutineId StartIfActive(const Component& owner, Routine routine, Scheduler::Span span) {
+    if (owner.Owner().IsActiveInHierarchy()) return Scheduler::Current().Start(owner, std::move(routine), span);
+    Log::Error("A routine cannot start on the inactive object " + owner.Owner().Path());
+    return {};
+}
+
+}  // namespace
+
 void Component::SetEnabled(bool enabled) {
+    if (_enabled && !enabled && _hasRoutines) Scheduler::Current().End(*this, Scheduler::Span::WhileEnabled);
     _enabled = enabled;
     SyncState();
 }
@@ -14,12 +25,13 @@ void Component::Destroy() {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!_owner->IsActiveInHierarchy()) {
-        Log::Error("A routine cannot start on the inactive object " + _owner->Path());
-        return {};
-    }
     _hasRoutines = true;
-    return Scheduler::Current().Start(*this, std::move(routine), Scheduler::Span::WhileActive);
+    return StartIfActive(*this, std::move(routine), Scheduler::Span::WhileActive);
+}
+
+RoutineId Component::StartWhileEnabled(Routine routine) {
+    _hasRoutines = true;
+    return StartIfActive(*this, std::move(routine), Scheduler::Span::WhileEnabled);
 }
 
 RoutineId Component::StartTask(Routine routine) {
@@ -35,7 +47,7 @@ void Component::StopRoutine(RoutineId id) {
 }
 
 void Component::StopAllRoutines() {
-    if (std::exchange(_hasRoutines, false)) Scheduler::Current().Deactivate(*this);
+    if (std::exchange(_hasRoutines, false)) Scheduler::Current().End(*this, Scheduler::Span::WhileActive);
 }
 
 // A handler may switch the object again, so every step reads the state afresh.

@@ -29,6 +29,8 @@ public:
 
     /// Runs the routine to its first wait. It ends when the object is deactivated.
     RoutineId StartRoutine(Routine routine);
+    /// Like StartRoutine, but disabling this component ends it too.
+    RoutineId StartWhileEnabled(Routine routine);
     /// Like StartRoutine, but only this component's destruction ends it.
     RoutineId StartTask(Routine routine);
     /// Runs the action after the wait, whether the object is active then or not, unless this component is gone.
@@ -73,5 +75,5 @@ private:
     bool _hasFrameWork = true;
     bool _hasLayoutWork = true;
 
-    BOOST_DESCRIBE_CLASS(Component, (), (), (), (_enabled))
+    BOOST_DESCRIBE_CLASS(Component, (), (SetEnabled), (), (_enabled))
 };

@@ -1,9 +1,11 @@
 #include "Engine/Scene/Instantiate.h"
 
+#include <functional>
 #include <unordered_map>
 
 #include "Engine/Scene/Transform.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Types/CopyValue.h"
 #include "Engine/Types/TypeRegistry.h"
 
 namespace {
@@ -14,7 +16,7 @@ public:
         auto copy = CopyStructure(original);
         original.ForEachInTree([this](const SceneObject& object) {
             for (const auto& component : object.Components()) {
-                CopyValue(TypeRegistry::Describe(*component), TypeRegistry::Describe(*_copies.at(component.get())));
+                CopyValue(TypeRegistry::Describe(*component), TypeRegistry::Describe(*_copies.at(component.get())), std::bind_front(&Copier::CopyOf, this));
             }
         });
         return copy;
@@ -36,24 +38,7 @@ private:
         return copy;
     }
 
-    void CopyValue(Value from, Value to) const {
-        if (from.type->assign) {
-            from.type->assign(to.address, from.address);
-        } else if (const auto* record = from.type->As<TypeShape::Record>()) {
-            for (const FieldInfo& field : record->fields) CopyValue(from.Field(field), to.Field(field));
-        } else if (const auto* list = from.type->As<TypeShape::List>()) {
-            list->resize(to.address, list->size(from.address));
-            for (std::size_t i = 0; i < list->size(from.address); ++i) CopyValue(from.Element(i), to.Element(i));
-        } else if (const auto* reference = from.type->As<TypeShape::Reference>()) {
-            reference->set(to.address, Counterpart(reference->get(from.address)));
-        } else if (const auto* signal = from.type->As<TypeShape::Signal>()) {
-            for (const auto& binding : signal->bindings(from.address).bindings) {
-                signal->bindings(to.address).bindings.push_back({Counterpart(binding.target.Get()), binding.call});
-            }
-        }
-    }
-
-    Object* Counterpart(Object* original) const {
+    Object* CopyOf(Object* original) const {
         const auto found = _copies.find(original);
         return found == _copies.end() ? original : found->second;
     }

@@ -15,9 +15,10 @@ void SceneLoader::LoadNow(const std::string& name) {
     World::Current().ReplaceScenes(Resources::Current().BuildScene(name));
 }
 
-std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name) {
+std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name, SceneLoad::Mode mode) {
     auto load = std::make_shared<SceneLoad>();
     load->_name = name;
+    load->_mode = mode;
     load->_reading = std::async(std::launch::async, &Resources::ReadSceneAhead, &Resources::Current(), name);
     return _loads.emplace_back(std::move(load));
 }
@@ -37,7 +38,8 @@ bool SceneLoader::Advance(SceneLoad& load) {
         load._scene = Resources::Current().BuildScene(load._name);
         load._progress = SceneLoad::kReady;
     } else if (load._activationAllowed) {
-        World::Current().ReplaceScenes(std::move(load._scene));
+        const auto wake = load._mode == SceneLoad::Mode::Add ? &World::AddScene : &World::ReplaceScenes;
+        (World::Current().*wake)(std::move(load._scene));
         load._progress = 1;
     }
     return !load.IsDone();

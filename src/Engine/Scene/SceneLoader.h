@@ -11,6 +11,9 @@
 /// A scene on its way in.
 class SceneLoad {
 public:
+    /// Whether it takes the place of the running scenes or joins them.
+    enum class Mode { Replace, Add };
+
     /// Where the progress stops while the activation is held.
     static constexpr float kReady = 0.9f;
 
@@ -22,13 +25,14 @@ private:
     friend class SceneLoader;
 
     std::string _name;
+    Mode _mode = Mode::Replace;
     std::future<void> _reading;
     std::unique_ptr<SceneObject> _scene;
     float _progress = 0;
     bool _activationAllowed = true;
 };
 
-/// Loads "scenes/<name>.json" in place of the running scenes.
+/// Loads "scenes/<name>.json", in place of the running scenes unless told otherwise.
 class SceneLoader : public Ambient<SceneLoader> {
 public:
     ~SceneLoader();
@@ -38,7 +42,7 @@ public:
 
     /// The files are read on another thread, the objects built in the next frame and woken in a later one. A failure is
     /// logged, and the load then never finishes.
-    std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
+    std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name, SceneLoad::Mode mode = SceneLoad::Mode::Replace);
 
     void RunFrame();
 

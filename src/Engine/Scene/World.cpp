@@ -27,8 +27,17 @@ void World::ReplaceScenes(std::unique_ptr<SceneObject> scene) {
         NotifyDestruction(ComponentsIn(*_scenes.back()));
         _scenes.pop_back();
     }
-    _activeScene = _scenes.emplace_back(std::move(scene)).get();
-    _activeScene->SetActive(true);
+    _activeScene = scene.get();
+    AddScene(std::move(scene));
+}
+
+void World::AddScene(std::unique_ptr<SceneObject> scene) {
+    _scenes.emplace_back(std::move(scene))->SetActive(true);
+}
+
+SceneObject* World::FindScene(std::string_view name) const {
+    const auto found = std::ranges::find(std::next(_scenes.begin()), _scenes.end(), name, &SceneObject::Name);
+    return found == _scenes.end() ? nullptr : found->get();
 }
 
 SceneObject& World::Place(std::unique_ptr<SceneObject> object, SceneObject* parent) {
@@ -67,13 +76,21 @@ void World::RunDestructions() {
     for (std::size_t i = 0; i < _doomed.size(); ++i) {
         if (auto* object = dynamic_cast<SceneObject*>(_doomed[i].Get())) {
             NotifyDestruction(ComponentsIn(*object));
-            object->Detach();
+            Remove(*object);
         } else if (auto* component = dynamic_cast<Component*>(_doomed[i].Get())) {
             component->NotifyDestruction();
             component->Owner().Remove(*component);
         }
     }
     _doomed.clear();
+}
+
+void World::Remove(SceneObject& object) {
+    if (object.GetKind() == SceneObject::Kind::Scene) {
+        std::erase_if(_scenes, [&object](const auto& scene) { return scene.get() == &object; });
+    } else {
+        object.Detach();
+    }
 }
 
 void World::NotifyPause(bool paused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Ambient.h"
@@ -16,10 +17,15 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Scenes() const { return _scenes; }
     SceneObject& Survivors() const { return *_scenes.front(); }
     /// Where objects without a parent are created.
-    SceneObject& ActiveScene() const { return _activeScene ? *_activeScene : Survivors(); }
+    SceneObject& ActiveScene() const { return _activeScene ? *_activeScene : *_scenes.back(); }
 
     /// Destroys every scene but the survivors', then wakes this one. Call it only between frames.
     void ReplaceScenes(std::unique_ptr<SceneObject> scene);
+    /// Wakes this one beside the others. Call it only between frames. Destroying its root unloads it.
+    void AddScene(std::unique_ptr<SceneObject> scene);
+    /// The root of the first running scene of that name, or null.
+    SceneObject* FindScene(std::string_view name) const;
+    void SetActiveScene(SceneObject& scene) { _activeScene = &scene; }
 
     /// Puts a new object under the parent, or with null into the active scene. Throws OperationError during teardown.
     SceneObject& Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -61,6 +67,7 @@ private:
     std::uint64_t Enlist(Component& component);
     void AwaitFirstFrame(Component& component) { _awaitingFirstFrame.push_back(&component); }
     void DestroyLater(Object& doomed) { _doomed.push_back(&doomed); }
+    void Remove(SceneObject& object);
     static void NotifyDestruction(std::vector<Component*> components);
 
     std::vector<std::unique_ptr<SceneObject>> _scenes;

@@ -27,7 +27,7 @@ private:
     float _pressedScale = 0.95f;
     int _fingersDown = 0;
 
-    BOOST_DESCRIBE_CLASS(Button, (PointerHandler), (Clicked), (), (_interactable, _pressedScale))
+    BOOST_DESCRIBE_CLASS(Button, (PointerHandler), (Clicked, SetInteractable), (), (_interactable, _pressedScale))
 };
 
 /// A button that switches between on and off.
@@ -48,5 +48,5 @@ private:
     bool _isOn = false;
     Handle<SceneObject> _mark;  ///< Shown while it is on.
 
-    BOOST_DESCRIBE_CLASS(Toggle, (Button), (Changed), (), (_isOn, _mark))
+    BOOST_DESCRIBE_CLASS(Toggle, (Button), (Changed, SetIsOn), (), (_isOn, _mark))
 };

@@ -32,7 +32,7 @@ Rect Enter(const SceneObject& object, WidgetState& state) {
 void PaintTree(const SceneObject& object, DrawList& drawList, WidgetState state) {
     if (!IsShownWidget(object)) return;
     const Rect rect = Enter(object, state);
-    if (state.brush.tint.a <= 0 || state.brush.clip.IsEmpty()) return;
+    if (state.brush.tint.a <= 0 || (state.brush.clip.IsEmpty() && state.brush.unmaskedClip.IsEmpty())) return;
     ForEachWidget(object, [&](const Widget& widget) { widget.Style(state.brush, rect); });
     ForEachWidget(object, [&](const Widget& widget) { widget.Paint(drawList, state.brush, rect); });
     for (const auto& child : object.Children()) PaintTree(*child, drawList, state);

@@ -24,5 +24,5 @@ private:
     int _order = 0;
     Handle<Camera> _worldCamera;
 
-    BOOST_DESCRIBE_CLASS(Canvas, (Component), (), (), (_order, _worldCamera))
+    BOOST_DESCRIBE_CLASS(Canvas, (Component), (SetWorldCamera), (), (_order, _worldCamera))
 };

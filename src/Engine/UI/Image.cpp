@@ -8,8 +8,25 @@ void Image::SetNativeSize() {
     GetRect().SetSizeDelta(_sprite->PixelSize());
 }
 
-// A partly filled or cropped picture is painted whole and cut by the clip, so that it never changes its scale.
 void Image::Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const {
+    const bool inverted = !brush.unmaskedClip.IsEmpty() &&
+                          MaterialForRendering().properties.Get(DrawProperties::kMaskTest, 0) == DrawProperties::kOutsideMask;
+    inverted ? PaintAroundMask(drawList, brush, rect) : PaintClipped(drawList, brush, rect);
+}
+
+void Image::PaintAroundMask(DrawList& drawList, Brush brush, const Rect& rect) const {
+    const Rect all = brush.unmaskedClip;
+    const Rect hole = brush.clip;
+    for (const Rect& side : {Rect::Between(all.Min(), {all.Max().x, hole.y}), Rect::Between({all.x, hole.Max().y}, all.Max()),
+          Rect::Between({all.x, hole.y}, {hole.x, hole.Max().y}),
+          Rect::Between({hole.Max().x, hole.y}, {all.Max().x, hole.Max().y})}) {
+        brush.clip = side.Intersection(all);
+        PaintClipped(drawList, brush, rect);
+    }
+}
+
+// A partly filled or cropped picture is painted whole and cut by the clip, so that it never changes its scale.
+void Image::PaintClipped(DrawList& drawList, const Brush& brush, const Rect& rect) const {
     Brush own = brush.Tinted(_color);
     if (_fillAmount < 1 || _fit == ImageFit::Cover) {
         Rect shown = rect;

@@ -18,6 +18,8 @@ public:
     void SetColor(Color color) { _color = color; }
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(const Material& material) { _material = material; }
+    /// The material that decides on which side of a mask it is drawn.
+    virtual Material MaterialForRendering() const { return _material; }
 
     float FillAmount() const { return _fillAmount; }
     /// Clamped to 0..1.
@@ -28,6 +30,8 @@ public:
     void Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const override;
 
 private:
+    void PaintAroundMask(DrawList& drawList, Brush brush, const Rect& rect) const;
+    void PaintClipped(DrawList& drawList, const Brush& brush, const Rect& rect) const;
     Rect Fitted(const Rect& rect) const;
     void PaintSliced(DrawList& drawList, const Brush& brush, const Rect& rect) const;
 
@@ -39,5 +43,5 @@ private:
     FillOrigin _fillOrigin = FillOrigin::Left;
     Material _material;
 
-    BOOST_DESCRIBE_CLASS(Image, (Widget), (), (), (_sprite, _color, _fit, _border, _fillAmount, _fillOrigin))
+    BOOST_DESCRIBE_CLASS(Image, (Widget), (SetSprite, SetColor, SetFillAmount), (), (_sprite, _color, _fit, _border, _fillAmount, _fillOrigin))
 };

@@ -21,5 +21,5 @@ private:
     Rect _textureRect{0, 0, 1, 1};
     Color _color;
 
-    BOOST_DESCRIBE_CLASS(RawImage, (Widget), (), (), (_texture, _textureRect, _color))
+    BOOST_DESCRIBE_CLASS(RawImage, (Widget), (SetTexture, SetTextureRect), (), (_texture, _textureRect, _color))
 };

@@ -28,5 +28,5 @@ private:
     mutable TextBlock _block;
     mutable TypesetText _typeset;
 
-    BOOST_DESCRIBE_CLASS(Text, (Widget), (), (), (_text, _size, _color, _weight, _align, _wrap))
+    BOOST_DESCRIBE_CLASS(Text, (Widget), (SetText, SetColor), (), (_text, _size, _color, _weight, _align, _wrap))
 };

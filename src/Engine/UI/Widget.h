@@ -34,3 +34,15 @@ public:
 private:
     BOOST_DESCRIBE_CLASS(ClipArea, (Widget), (), (), ())
 };
+
+/// A clip area that an image beneath it can invert through its material, to be drawn around it.
+class Mask : public Widget {
+public:
+    void Adjust(WidgetState& state, const Rect& rect) const override {
+        state.brush.unmaskedClip = state.brush.clip;
+        ClipArea::Clip(state, rect);
+    }
+
+private:
+    BOOST_DESCRIBE_CLASS(Mask, (Widget), (), (), ())
+};

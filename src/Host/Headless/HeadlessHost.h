@@ -32,6 +32,7 @@ public:
     void SetNetwork(Reachability network) { _network = network; }
     void SetAcceleration(Vec3 acceleration) { _acceleration = acceleration; }
     void SetScreenSize(Size size) { _options.size = size; }
+    void SetScreenInsets(Vec4 insets) { _screenInsets = insets; }
 
     Event<const Playback&> SoundStarted;
     /// A voice was destroyed while it was still playing.
@@ -43,6 +44,7 @@ private:
 
     Reachability Network() const override { return _network; }
     Vec3 Acceleration() const override { return _acceleration; }
+    Vec4 ScreenInsets() const override { return _screenInsets; }
     void Vibrate(std::chrono::milliseconds length, int) override { Vibrated.Raise(length); }
     std::chrono::system_clock::time_point Now() const override;
     std::uint32_t RandomSeed() const override { return _options.seed; }
@@ -53,5 +55,6 @@ private:
     double _elapsed = 0;
     Reachability _network = Reachability::LocalNetwork;
     Vec3 _acceleration{0, -1, 0};
+    Vec4 _screenInsets;
     std::unique_ptr<Outputs> _outputs;
 };
