@@ -52,5 +52,6 @@ private:
     float _farthestDepth = 1000;
     std::uint32_t _cullingMask = ~0u;
 
-    BOOST_DESCRIBE_CLASS(Camera, (Component), (SetOrthographicSize, SetFieldOfView, SetCullingMask), (), (_projection, _orthographicSize, _fieldOfView, _nearestDepth, _farthestDepth, _cullingMask))
+    BOOST_DESCRIBE_CLASS(Camera, (Component), (SetOrthographicSize, SetFieldOfView, SetCullingMask), (),
+                         (_projection, _orthographicSize, _fieldOfView, _nearestDepth, _farthestDepth, _cullingMask))
 };

@@ -55,5 +55,6 @@ void Gizmos::Paint(DrawList& drawList, const Camera& camera) {
 }
 
 void Gizmos::Line(Vec3 from, Vec3 to) const {
-    if (_drawList) DebugLine{TransformPoint(matrix, from), TransformPoint(matrix, to), color}.Paint(*_drawList, *_camera);
+    if (_drawList)
+        DebugLine{TransformPoint(matrix, from), TransformPoint(matrix, to), color}.Paint(*_drawList, *_camera);
 }

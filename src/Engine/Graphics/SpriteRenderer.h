@@ -15,7 +15,8 @@ public:
         if (!_sprite) return;
         const Color tint = brush.tint * _color * DrawProperty(DrawProperties::kTint, kWhite);
         const Handle<Sprite> picture = DrawProperty(DrawProperties::kPicture, Handle<Sprite>());
-        drawList.Add({brush.matrix, tint, brush.clip, _blend}, _sprite->Bounds(), &(picture ? picture : _sprite)->GetTexture());
+        drawList.Add({brush.matrix, tint, brush.clip, _blend}, _sprite->Bounds(),
+                     &(picture ? picture : _sprite)->GetTexture());
     }
 
 private:

@@ -16,7 +16,8 @@ public:
         auto copy = CopyStructure(original);
         original.ForEachInTree([this](const SceneObject& object) {
             for (const auto& component : object.Components()) {
-                CopyValue(TypeRegistry::Describe(*component), TypeRegistry::Describe(*_copies.at(component.get())), std::bind_front(&Copier::CopyOf, this));
+                CopyValue(TypeRegistry::Describe(*component), TypeRegistry::Describe(*_copies.at(component.get())),
+                          std::bind_front(&Copier::CopyOf, this));
             }
         });
         return copy;

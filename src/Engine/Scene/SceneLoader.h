@@ -42,7 +42,8 @@ public:
 
     /// The files are read on another thread, the objects built in the next frame and woken in a later one. A failure is
     /// logged, and the load then never finishes.
-    std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name, SceneLoad::Mode mode = SceneLoad::Mode::Replace);
+    std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name,
+                                                SceneLoad::Mode mode = SceneLoad::Mode::Replace);
 
     void RunFrame();
 

@@ -23,5 +23,6 @@ private:
     bool _blocksPointers = true;
     bool _interactable = true;
 
-    BOOST_DESCRIBE_CLASS(CanvasGroup, (Widget), (SetAlpha, SetBlocksPointers, SetInteractable), (), (_alpha, _blocksPointers, _interactable))
+    BOOST_DESCRIBE_CLASS(CanvasGroup, (Widget), (SetAlpha, SetBlocksPointers, SetInteractable), (),
+                         (_alpha, _blocksPointers, _interactable))
 };

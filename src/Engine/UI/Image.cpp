@@ -9,15 +9,17 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const {
-    const bool inverted = !brush.unmaskedClip.IsEmpty() &&
-                          MaterialForRendering().properties.Get(DrawProperties::kMaskTest, 0) == DrawProperties::kOutsideMask;
+    const bool inverted =
+        !brush.unmaskedClip.IsEmpty() &&
+        MaterialForRendering().properties.Get(DrawProperties::kMaskTest, 0) == DrawProperties::kOutsideMask;
     inverted ? PaintAroundMask(drawList, brush, rect) : PaintClipped(drawList, brush, rect);
 }
 
 void Image::PaintAroundMask(DrawList& drawList, Brush brush, const Rect& rect) const {
     const Rect all = brush.unmaskedClip;
     const Rect hole = brush.clip;
-    for (const Rect& side : {Rect::Between(all.Min(), {all.Max().x, hole.y}), Rect::Between({all.x, hole.Max().y}, all.Max()),
+    for (const Rect& side :
+         {Rect::Between(all.Min(), {all.Max().x, hole.y}), Rect::Between({all.x, hole.Max().y}, all.Max()),
           Rect::Between({all.x, hole.y}, {hole.x, hole.Max().y}),
           Rect::Between({hole.Max().x, hole.y}, {all.Max().x, hole.Max().y})}) {
         brush.clip = side.Intersection(all);

@@ -43,5 +43,6 @@ private:
     FillOrigin _fillOrigin = FillOrigin::Left;
     Material _material;
 
-    BOOST_DESCRIBE_CLASS(Image, (Widget), (SetSprite, SetColor, SetFillAmount), (), (_sprite, _color, _fit, _border, _fillAmount, _fillOrigin))
+    BOOST_DESCRIBE_CLASS(Image, (Widget), (SetSprite, SetColor, SetFillAmount), (),
+                         (_sprite, _color, _fit, _border, _fillAmount, _fillOrigin))
 };

@@ -2,6 +2,9 @@
 
 #include "Engine/Scene/Transform.h"
 #include "Framework/Scripts/Extensions/AxisWriter.h"
+#include "Framework/Scripts/Extensions/StringExtension.h"
+
+struct TypeInfo;
 
 namespace Framework::TranformExtension {
 
@@ -28,5 +31,18 @@ inline constexpr AxisSetter<&Transform::LocalScale, &Transform::SetLocalScale> S
     SetLocalScaleZ{2};
 inline constexpr AxisAdder AddLocalScaleX{SetLocalScaleX}, AddLocalScaleY{SetLocalScaleY},
     AddLocalScaleZ{SetLocalScaleZ};
+
+int GetChildCount(const Transform& trans, bool includeInactive);
+
+/// The first descendant whose name matches, level by level; empty when there is none or the name is missing.
+Handle<Transform> FindDeepChildBFS(const Transform& parent, OptionalText childName,
+                                   EStringMatchType matchType = EStringMatchType::Exactly);
+/// The same, but each child's whole subtree comes before the next child.
+Handle<Transform> FindDeepChildDFS(const Transform& parent, OptionalText childName,
+                                   EStringMatchType matchType = EStringMatchType::Exactly);
+
+/// At the end of the frame. It spares those that have a component of the type, and those whose name matches.
+void DestroyAllChildren(const Transform& transform, const TypeInfo* exceptChildType = nullptr,
+                        OptionalText exceptChildName = "", EStringMatchType matchType = EStringMatchType::Exactly);
 
 }  // namespace Framework::TranformExtension
