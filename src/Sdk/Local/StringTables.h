@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "Sdk/Localization.h"
+
+/// Labels from a folder that has a list of language codes, "locales.json", and a "<code>.json" for each.
+class StringTables : public Localization {
+public:
+    /// Throws DataError or IoError.
+    explicit StringTables(std::filesystem::path folder);
+
+    const std::vector<std::string>& AvailableLocales() const override { return _locales; }
+    void SelectLocale(int index) final;
+    const std::string& Translate(const std::string& key) const override;
+
+private:
+    std::filesystem::path _folder;
+    std::vector<std::string> _locales;
+    std::string _selected;
+    std::map<std::string, std::string> _labels;
+};

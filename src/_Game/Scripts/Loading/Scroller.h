@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RawImage.h"
+
+/// Drifts the picture of its object's image or raw image, by shares of the picture each second.
+class Scroller : public Component {
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    bool _isRawImage = false;
+    Handle<Image> _img;
+    Material _imgMaterial;
+    Handle<RawImage> _rawImg;
+    float _x = 0;
+    float _y = 0;
+
+    BOOST_DESCRIBE_CLASS(Scroller, (Component), (), (), (_isRawImage, _img, _rawImg, _x, _y))
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "_Game/Scripts/Data/UserData.h"
+#include "_Game/Scripts/UI/BackgroundItem.h"
+#include "_Game/Scripts/UI/Core/GalleryScreen.h"
+
+/// Picks the home screen's picture. The choice shows at once, and is saved when the gallery hides.
+class BackgroundGalleryScreen : public GalleryScreen {
+public:
+    BackgroundGalleryScreen() : GalleryScreen("model_click_back", 2) {}
+
+    void OnInit(UIManager& uiManager) override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void SpawnBackGroundItem();
+    /// Puts a picture into the preview.
+    void SetUpBackGround(const BackgroundData& backgroundData);
+
+private:
+    void ParkList();
+
+    Handle<Image> _charImg;
+    Handle<Transform> _itemCharBGPrefab;
+    Handle<RectTransform> _scrollRect;
+    int _currentBgId = 0;
+    Handle<UserData> _userData;
+    std::vector<Handle<BackgroundItem>> _listBGItems;
+
+    BOOST_DESCRIBE_CLASS(BackgroundGalleryScreen, (GalleryScreen), (), (),
+                         (_charImg, _itemCharBGPrefab, _scrollRect, _currentBgId, _userData, _listBGItems))
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/UI/Button.h"
+#include "Services/Ads/AdServer/ItemNativeAds.h"
+#include "_Game/Scripts/UI/Core/NativeAdScreen.h"
+
+/// A list of cards with a native advertisement after every few, and a back button that leads home.
+class GalleryScreen : public NativeAdScreen {
+public:
+    void OnInit(UIManager& uiManager) override;
+    void OnHide() override;
+
+protected:
+    GalleryScreen(std::string backPlacement, int nativeSpacing)
+        : _nativeSpacing(nativeSpacing), _backPlacement(std::move(backPlacement)) {}
+
+    /// Spawns a card for each record the first time, and only refreshes the cards afterwards.
+    template <class Card, class Record>
+    void Fill(std::vector<Handle<Card>>& cards, const Handle<Transform>& prefab, const std::vector<Record>& records) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const bool isNew = i == cards.size();
+            if (isNew) cards.push_back(SpawnRow(prefab).Get<Card>());
+            cards[i]->Init(records[i]);
+            if (isNew && _nativeSpacing > 0 && std::ssize(cards) % _nativeSpacing == 0) SpawnNativeRow();
+        }
+    }
+
+    void ShowNative(bool isShow) override;
+
+private:
+    void GoBack();
+    SceneObject& SpawnRow(const Handle<Transform>& prefab);
+    void SpawnNativeRow();
+
+    Handle<ItemNativeAds> _nativePrefab;
+    Handle<Transform> _content;
+    Handle<Button> _btnBack;
+    int _nativeSpacing;  ///< Cards between two advertisements.
+    std::vector<Handle<ItemNativeAds>> _nativeItemList;
+    std::string _backPlacement;
+
+    BOOST_DESCRIBE_CLASS(GalleryScreen, (NativeAdScreen), (), (),
+                         (_nativePrefab, _content, _btnBack, _nativeSpacing, _nativeItemList))
+};
+
+/// The gallery of one toy's models. The medium rectangle shows beneath it.
+class ToyGalleryScreen : public GalleryScreen {
+public:
+    void OnInit(UIManager& uiManager) override;
+    void OnHide() override;
+
+protected:
+    explicit ToyGalleryScreen(std::string backPlacement) : GalleryScreen(std::move(backPlacement), 3) {}
+
+    /// The end of showing, once the cards are there.
+    void ShowList(const RectTransform& scrollRect);
+
+private:
+    Handle<Button> _btnSettings;
+
+    BOOST_DESCRIBE_CLASS(ToyGalleryScreen, (GalleryScreen), (), (), (_btnSettings))
+};

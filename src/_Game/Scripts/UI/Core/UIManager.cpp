@@ -1,0 +1,55 @@
+#include "_Game/Scripts/UI/Core/UIManager.h"
+
+#include "Engine/Assets/Resources.h"
+#include "Engine/Scene/Instantiate.h"
+#include "_Game/Scripts/UI/LanguageScreen.h"
+
+void UIManager::OnInit() {
+    MapLayers();
+    for (const auto& screen : _arrScreens) Register(_dicScreens, screen->GetName(), *screen);
+    for (const auto& screen : _arrScreens) screen->OnInit(*this);
+    for (const auto& popup : _arrPopups) _dicPopups.entries.emplace(popup->GetName(), popup);
+    for (const auto& popup : _arrPopups) popup->OnInit(*this);
+    ShowScreen<LanguageScreen>();
+}
+
+void UIManager::OnRelease() {
+    for (const auto& screen : _arrScreens) screen->OnRelease();
+}
+
+void UIManager::MapLayers() {
+    constexpr EUILayer kLayers[] = {EUILayer::Screen, EUILayer::Popup, EUILayer::AlwaysOnTop};
+    if (_layerRectTransforms.size() != std::size(kLayers)) return;
+    for (std::size_t i = 0; i < std::size(kLayers); ++i) _layerRectTfDictCached[kLayers[i]] = _layerRectTransforms[i];
+}
+
+UIBase* UIManager::Find(Registry& registry, const std::string& key) {
+    if (const auto found = registry.entries.find(key); found != registry.entries.end()) return found->second.Get();
+    try {
+        return Create(registry, key);
+    } catch (const std::exception& error) {
+        Log::Error(registry.creationFailure + error.what());
+        return nullptr;
+    }
+}
+
+UIBase* UIManager::Create(Registry& registry, const std::string& key) {
+    const Handle<UIBase> original = registry.componentOf(Resources::Current().LoadTemplate(_uiRootPath + key));
+    if (!original) {
+        Log::Error("Prefab can not find in Resources/Prefab folder !");
+        return nullptr;
+    }
+    const Handle<RectTransform> layer = _layerRectTfDictCached[original->GetLayer()];
+    SceneObject& parent = layer ? layer->Owner() : Owner();
+    UIBase& copy = *registry.componentOf(Instantiate(original->Owner(), Vec3(0), kNoRotation, &parent));
+    copy.OnInit(*this);
+    copy.GetRect().FillParent();
+    if (!Register(registry, key, copy)) copy.Owner().Destroy();
+    return &copy;
+}
+
+bool UIManager::Register(Registry& registry, const std::string& key, UIBase& entry) {
+    const bool added = registry.entries.emplace(key, &entry).second;
+    if (!added) Log::Error("Invalid " + registry.kind + " name " + key + " of gameObject " + entry.Owner().Name());
+    return added;
+}

@@ -1,0 +1,51 @@
+#include "_Game/Scripts/UI/RefillPopUp.h"
+
+#include "Engine/Tweens/Tweens.h"
+#include "Services/Ads/Mediation/AdsManager.h"
+#include "Services/Ads/Mediation/CustomAdsManager.h"
+#include "Services/Analytics/AnalyticsManager.h"
+#include "_Game/Scripts/Manager/GameController.h"
+#include "_Game/Scripts/Utility/FrameWorkUtility.h"
+
+namespace {
+
+Tween& Resize(Transform& board, float scale, Ease ease) {
+    Tweens::Kill(board);
+    return Tweens::Scale(board, Vec3(scale), 0.5f).SetEase(ease);
+}
+
+}  // namespace
+
+void RefillPopUp::OnInit(UIManager& uiManager) {
+    PopupBase::OnInit(uiManager);
+    _boardTrans->SetLocalScale(Vec3(0));
+    _btnReload->Clicked.Add(this, &RefillPopUp::Refill);
+}
+
+void RefillPopUp::OnShow() {
+    PopupBase::OnShow();
+    AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+    _isHiding = false;
+    Resize(*_boardTrans, 1, Ease::OutBack);
+}
+
+void RefillPopUp::OnHide() {
+    CustomAdsManager::Instance()->ShowBanner();
+    Resize(*_boardTrans, 0, Ease::InBack).OnComplete(this, [this] { PopupBase::OnHide(); });
+}
+
+void RefillPopUp::SetTitleContent(MODEGAME modegame) {
+    FrameWorkUtility::SetActive(_gunIconCv, modegame == MODEGAME::GUN);
+    FrameWorkUtility::SetActive(_saberIconCv, modegame == MODEGAME::LIGHTSABER);
+    FrameWorkUtility::SetActive(_vapeIconCv, modegame == MODEGAME::VAPE);
+}
+
+void RefillPopUp::Refill() {
+    if (std::exchange(_isHiding, true)) return;
+    const auto refill = [this] {
+        PlayClickSound();
+        GameController::Refill_Action.Raise();
+        OnHide();
+    };
+    AdsManager::instance->ShowAdUnit(WhileAlive(this, refill), "click_refill");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/UI/Button.h"
+#include "_Game/Scripts/Configs/GameConfig.h"
+#include "_Game/Scripts/UI/Core/UIBase.h"
+
+/// Offers to refill a toy that has run out. Refilling is the only way to close it.
+class RefillPopUp : public PopupBase {
+public:
+    void OnInit(UIManager& uiManager) override;
+    void OnShow() override;
+    /// It counts as showing until its panel has shrunk away.
+    void OnHide() override;
+
+    /// Shows that toy's icon.
+    void SetTitleContent(MODEGAME modegame);
+
+private:
+    void Refill();
+
+    Handle<Button> _btnReload;
+    Handle<Transform> _boardTrans;
+    Handle<CanvasGroup> _gunIconCv;
+    Handle<CanvasGroup> _saberIconCv;
+    Handle<CanvasGroup> _vapeIconCv;
+    bool _isHiding = false;
+
+    BOOST_DESCRIBE_CLASS(RefillPopUp, (PopupBase), (), (),
+                         (_btnReload, _boardTrans, _gunIconCv, _saberIconCv, _vapeIconCv, _isHiding))
+};
