@@ -15,6 +15,9 @@ if(POCKET_TOYS_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers})
   add_link_options(${sanitizers})
+else()
+  # When optimising, GCC 12 mistakes the reference count inside std::stop_token for a use after free.
+  add_compile_options(-Wno-use-after-free)
 endif()
 
 find_program(MOLD mold)

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+#include <fmt/chrono.h>
+
 #include "Engine/Core/Errors.h"
 
 namespace chrono = std::chrono;
@@ -30,4 +32,8 @@ DateTime DateTime::ToLocal() const {
 
 std::int64_t DateTime::UnixSeconds() const {
     return chrono::duration_cast<chrono::seconds>(reading.time_since_epoch()).count();
+}
+
+std::string DateTime::ToText() const {
+    return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(UnixSeconds()));
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 /// What a calendar and a clock read, and which clock that is. Midnight of 1 January of year 1 unless set.
 struct DateTime {
@@ -21,6 +22,8 @@ struct DateTime {
     DateTime ToLocal() const;
     /// Whole seconds from the start of 1970 to the reading, whatever its kind, truncated toward zero.
     std::int64_t UnixSeconds() const;
+    /// In the general form "06/10/2026 13:30:00".
+    std::string ToText() const;
     std::chrono::local_days Date() const { return std::chrono::floor<std::chrono::days>(reading); }
 
     bool operator==(const DateTime&) const = default;

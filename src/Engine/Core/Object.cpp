@@ -4,6 +4,6 @@
 
 std::string TypeName(const std::type_info& type) {
     std::string name = boost::core::demangle(type.name());
-    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.erase(at, 1)[at] = '.';
     return name;
 }

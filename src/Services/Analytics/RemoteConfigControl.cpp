@@ -4,7 +4,7 @@
 #include <limits>
 
 #include <boost/mp11.hpp>
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
@@ -53,10 +53,6 @@ void Reflect(const std::string& key, std::string& field) {
     field = RemoteConfigSdk::Current().GetString(key);
 }
 
-std::string DateText(const DateTime& time) {
-    return fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::gmtime(time.UnixSeconds()));
-}
-
 void LogOutcome(TaskOutcome task) {
     switch (task) {
         case TaskOutcome::Cancelled: return Log::Info("Fetch canceled.");
@@ -68,7 +64,7 @@ void LogOutcome(TaskOutcome task) {
 void LogSetback(const FetchInfo& info) {
     if (info.status == FetchInfo::Status::Pending) return Log::Info("Latest Fetch call still pending.");
     switch (info.failureReason) {
-        case FetchInfo::Reason::Throttled: return Log::Info("Fetch throttled until " + DateText(info.throttledUntil));
+        case FetchInfo::Reason::Throttled: return Log::Info("Fetch throttled until " + info.throttledUntil.ToText());
         case FetchInfo::Reason::Error: return Log::Info("Fetch failed for unknown reason");
         case FetchInfo::Reason::None: return;
     }
@@ -125,7 +121,7 @@ void RemoteConfigControl::FetchComplete(TaskOutcome task) {
 
 void RemoteConfigControl::OnActivated() {
     const DateTime fetchTime = RemoteConfigSdk::Current().LastFetch().fetchTime;
-    Log::Info(fmt::format("Remote data loaded and ready (last fetch time {0}).", DateText(fetchTime)));
+    Log::Info(fmt::format("Remote data loaded and ready (last fetch time {0}).", fetchTime.ToText()));
     RefrectProperties();
     OnFetchDone.Raise();
 }

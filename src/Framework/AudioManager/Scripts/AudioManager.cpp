@@ -56,8 +56,8 @@ void AudioManager::OnFirstFrame() {
     _soundChannelPool = MakePool(Owner(), _soundChannelPrefab, _soundChannels, &PlayerSwitches::HasSound);
 }
 
-Handle<SoundChannel> AudioManager::PlaySound(ESound soundKey, float volume, float delay, bool isLoop, bool isSetTimeStop,
-                                             float timeStop) {
+Handle<SoundChannel> AudioManager::PlaySound(ESound soundKey, float volume, float delay, bool isLoop,
+                                             bool isSetTimeStop, float timeStop) {
     Handle<SoundChannel> channel = GetFreeSoundChannel();
     if (!channel) return nullptr;
     if (isLoop) {

@@ -31,7 +31,8 @@ public:
 
     void Play(ESound soundKey, Handle<AudioClip> clip, float volume, float delay);
     /// Plays until it is stopped, or with `isSetTimeStop` for `timeStop` seconds after the delay.
-    void PlayLoop(ESound soundKey, Handle<AudioClip> clip, float volume, float delay, bool isSetTimeStop, float timeStop);
+    void PlayLoop(ESound soundKey, Handle<AudioClip> clip, float volume, float delay, bool isSetTimeStop,
+                  float timeStop);
 
 private:
     BOOST_DESCRIBE_CLASS(SoundChannel, (AudioChannel), (SoundKey), (), ())

@@ -22,7 +22,8 @@ std::chrono::milliseconds LengthOf(VibrationManager::EHapticType type) {
 }  // namespace
 
 bool VibrationManager::IsVibrationOn() const {
-    return IsPlayerPrefsSave ? Preferences::Current().GetInt(SaveKey, 1) == 1 : PlayerSwitches::Current().HasVibration();
+    return IsPlayerPrefsSave ? Preferences::Current().GetInt(SaveKey, 1) == 1
+                             : PlayerSwitches::Current().HasVibration();
 }
 
 void VibrationManager::SetIsVibrationOn(bool isOn) {

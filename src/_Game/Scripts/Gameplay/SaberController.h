@@ -34,6 +34,7 @@ private:
     Routine Beat();
 
     BOOST_DESCRIBE_CLASS(SaberController, (Component), (),
-                         (_lightBlade, _thunderEffectList, _utilmateEffect, _isFire, _isUltimate, _interval, _indexThunder),
+                         (_lightBlade, _thunderEffectList, _utilmateEffect, _isFire, _isUltimate, _interval,
+                          _indexThunder),
                          ())
 };

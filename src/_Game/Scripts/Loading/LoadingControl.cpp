@@ -16,6 +16,7 @@ Routine LoadingControl::Load(std::string id, float time) {
 }
 
 void LoadingControl::AnimateProgress(float time) {
-    Tweens::Count(*this, 0, 100, time, [this](int percent) { _loadingText->SetText(fmt::format("Loading {0}%", percent)); });
+    Tweens::Count(*this, 0, 100, time,
+                  [this](int percent) { _loadingText->SetText(fmt::format("Loading {0}%", percent)); });
     Tweens::FillAmount(*_loadingFillImage, 1, time).SetEase(Ease::Linear);
 }

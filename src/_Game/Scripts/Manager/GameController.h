@@ -34,6 +34,6 @@ private:
     Handle<Sprite> _bgSaber;
     Handle<Sprite> _bgVape;
 
-    BOOST_DESCRIBE_CLASS(GameController, (MonoSingleton<GameController>), (BackgroundGameplay, Canvas, gameController), (),
-                         (_bgGun, _bgSaber, _bgVape))
+    BOOST_DESCRIBE_CLASS(GameController, (MonoSingleton<GameController>), (BackgroundGameplay, Canvas, gameController),
+                         (), (_bgGun, _bgSaber, _bgVape))
 };

@@ -8,7 +8,8 @@ Handle<Transform> PoolManager::SpawnObject(const Handle<Transform>& prefab, Vec3
 }
 
 Handle<Transform> PoolManager::Spawn(const Handle<SpawnPool>& pool, const Handle<Transform>& prefab) {
-    return Spawn(pool, prefab, prefab ? prefab->Position() : Vec3(), prefab ? prefab->Rotation() : kNoRotation, nullptr);
+    return Spawn(pool, prefab, prefab ? prefab->Position() : Vec3(), prefab ? prefab->Rotation() : kNoRotation,
+                 nullptr);
 }
 
 Handle<Transform> PoolManager::Spawn(const Handle<SpawnPool>& pool, const Handle<Transform>& prefab, Vec3 position,

@@ -45,5 +45,6 @@ private:
     Handle<SceneObject> _goNative;
     int _currentLanguageID = kNoLanguage;
 
-    BOOST_DESCRIBE_CLASS(LanguageScreen, (ScreenBase), (), (), (_btnNext, _languageItemsList, _goNative, _currentLanguageID))
+    BOOST_DESCRIBE_CLASS(LanguageScreen, (ScreenBase), (), (),
+                         (_btnNext, _languageItemsList, _goNative, _currentLanguageID))
 };

@@ -1,0 +1,23 @@
+#include "App/PocketToys.h"
+
+#include "Framework/FrameworkComponents.h"
+#include "Host/AssetFolders.h"
+#include "Services/ServiceTypes.h"
+#include "_Game/GameTypes.h"
+#include "_Game/Scripts/Loading/SceneNames.h"
+
+PocketToys::PocketToys(const Ports& ports, const std::filesystem::path& dataFolder)
+    : _runtime(ports, {kName, "org.example.pockettoys", dataFolder, {SourceAssetFolder(), BakedAssetFolder()}}),
+      _strings(SourceAssetFolder() / "strings") {
+    RegisterAllTypes();
+}
+
+void PocketToys::Launch() {
+    SceneLoader::LoadNow(EnumName(SceneNames::Loading));
+}
+
+void RegisterAllTypes() {
+    RegisterFrameworkComponents();
+    RegisterServiceTypes();
+    RegisterGameTypes();
+}
