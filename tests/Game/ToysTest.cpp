@@ -1,0 +1,186 @@
+#include "Game/GameTest.h"
+#include "_Game/Scripts/Gameplay/GunController.h"
+#include "_Game/Scripts/UI/Core/UIManager.h"
+#include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct GunTest : GameTest {
+    GunTest() { OpenToy("_btnGun", "GunItem"); }
+    static void Load(int bullets) { World::Current().FindActive<GunController>()->SetBulletNumber(bullets); }
+    Json Counter() { return Get("GunInGameScreen._numberBulletText.text"); }
+};
+
+TEST_F(GunTest, AShotStartsInTheFrameOfThePressAndItsShellReturnsToThePool) {
+    Do("press 0.5,0.5");
+    EXPECT_THAT(Sounds(), ElementsAre("PISTOLEER"));
+    EXPECT_THAT(Times("vibrate"), ElementsAre(0));
+    EXPECT_GT(Number("GunController._gunTrans.x"), 0);
+    EXPECT_EQ(Get("PoolElement.active"), true);
+    Do("release");
+    Wait(0.7);
+    EXPECT_EQ(Get("PoolElement.active"), false);
+    Tap(kMiddle);
+    EXPECT_EQ(Do("count PoolElement"), 1);
+}
+
+TEST_F(GunTest, TheLastBulletOnlyRecoilsAndTheRefillTakesASecond) {
+    Load(2);
+    for (int shot = 0; shot < 2; ++shot) Hold(0.3);
+    EXPECT_THAT(Sounds(), ElementsAre("PISTOLEER"));
+    EXPECT_EQ(Times("vibrate").size(), 2u);
+    EXPECT_THAT(Showing(), ElementsAre("GunInGameScreen", "RefillPopUp"));
+
+    Wait(0.6);
+    events.clear();
+    Tap("RefillPopUp._btnReload");
+    Tap("RefillPopUp._btnReload");
+    Wait(0.7);
+    Tap(kMiddle);
+    EXPECT_THAT(Sounds(), ElementsAre("button_click", "reload"));
+    EXPECT_EQ(Counter(), "x0");
+    Wait(0.3);
+    EXPECT_EQ(Counter(), "x" + Get("GunItem._config.NumberBullet").dump());
+}
+
+TEST_F(GunTest, HoldingFiresAtTheGunsRateAndTheBulletsAreRememberedForTheRun) {
+    Load(10);
+    Tap("GunBtnShotingType[1]");
+    events.clear();
+    Hold(0.6);
+    EXPECT_THAT(Times("sound"), ElementsAre(0, 23, 47));
+    Go("GunInGameScreen._btnBack");
+    EXPECT_EQ(Do("count GunController"), 0);
+    Go("GunItem._btnOnClick");
+    EXPECT_EQ(Counter(), "x7");
+    Tap(kMiddle);
+}
+
+TEST_F(GunTest, OnlyAShakeOnItsOwnScreenFiresAndTheScreenComesBackInPlace) {
+    Tap("GunBtnShotingType[2]");
+    events.clear();
+    Wait(1);
+    Do("accelerate 2 0 0");
+    Wait(0.4);
+    EXPECT_THAT(Times("sound"), ElementsAre(0, 27));
+
+    Do("accelerate 0 -1 0");
+    Tap("GunInGameScreen._btnHide");
+    Go("GunInGameScreen._btnBack");
+    EXPECT_EQ(Number("GunInGameScreen._bulletUIRect.x"), 40);
+    Go("GunGalleryScreen._btnBack");
+    Wait(1.5);
+    Go("HomeScreen._btnLightSaber");
+    Go("ItemLightSaber._btnOnClick");
+    Do("accelerate 2 0 0");
+    Wait(0.4);
+    EXPECT_EQ(Get("SaberController._isFire"), false);
+}
+
+struct SaberTest : GameTest {
+    SaberTest() { OpenToy("_btnLightSaber", "ItemLightSaber"); }
+};
+
+TEST_F(SaberTest, ItBeatsWhileHeldAndHumsAfterHalfASecondOfOnePress) {
+    Hold(0.9);
+    EXPECT_THAT(Times("vibrate"), ElementsAre(0, 25, 50, 75));
+    EXPECT_THAT(Sounds(), ElementsAre("Lightsaber_Press", "Lightsaber_Hold_Loop", "Lightsaber_Release"));
+    EXPECT_THAT(Times("sound"), ElementsAre(0, 50, 90));
+    EXPECT_NEAR(Number("LightSaberInGameScreen._energyBar.fill"), 0.91, 0.002);
+
+    events.clear();
+    Hold(0.2);
+    Do("press 0.5,0.5");
+    Wait(1);
+    EXPECT_THAT(Sounds(), Contains("Lightsaber_Hold_Loop").Times(1));
+    EXPECT_EQ(Get("LightSaberInGameScreen._btnBack._interactable"), false);
+    UIManager::Instance()->HideScreen<LightSaberInGameScreen>();
+    Wait(0);
+    EXPECT_THAT(Each("sound_stop", "clip"), ElementsAre("Lightsaber_Hold_Loop"));
+}
+
+TEST_F(SaberTest, UltimateThundersUntilTheEnergyIsSpentAndRefilled) {
+    Tap("LightSaberInGameScreen._btnUltimate");
+    Hold(7.5);
+    EXPECT_THAT(Each("log", "text"), Contains("Play effect").Times(3));
+    EXPECT_THAT(Showing(), Contains("RefillPopUp"));
+    Tap("RefillPopUp._btnReload");
+    Wait(0.6);
+    events.clear();
+    Hold(0.5);
+    EXPECT_THAT(Sounds(), IsEmpty());
+    EXPECT_EQ(Number("LightSaberInGameScreen._energyBar.fill"), 1);
+    Tap(kMiddle);
+    EXPECT_THAT(Sounds(), ElementsAre("Lightsaber_Press", "Lightsaber_Release"));
+}
+
+struct VapeTest : GameTest {
+    VapeTest() { OpenToy("_btnVape", "VapeItem"); }
+};
+
+TEST_F(VapeTest, TheLengthOfTheDrawDecidesTheBreath) {
+    const std::tuple<double, std::string, long> cases[] = {
+        {0.5, "blow_15", 50}, {1, "blow_30", 100}, {1.9, "Vape_Couch_Male", 240}};
+    for (const auto& [draw, breath, at] : cases) {
+        events.clear();
+        Hold(draw);
+        Tap(kMiddle);
+        Wait(2.6);
+        EXPECT_THAT(Sounds(), ElementsAre("Vape_Holding", breath));
+        EXPECT_THAT(Times("sound"), ElementsAre(0, at));
+        EXPECT_EQ(Number("VapeInGameScreen._lungFill.fill"), 1);
+    }
+}
+
+TEST_F(VapeTest, APressDuringTheRefillDoesNotLockTheScreen) {
+    int draws = 0;
+    for (; Showing().size() == 1 && draws < 20; ++draws) {
+        Hold(1.5);
+        Wait(2.4);
+    }
+    EXPECT_EQ(draws, 6);
+    Tap("RefillPopUp._btnReload");
+    Wait(0.7);
+    Hold(0.3);
+    Wait(1.2);
+    EXPECT_EQ(Number("VapeController._juiceTrans.y"), 0);
+    events.clear();
+    Hold(0.3);
+    EXPECT_THAT(Sounds(), ElementsAre("Vape_Holding", "blow_15"));
+}
+
+TEST_F(VapeTest, LeavingInMidDrawEndsTheDrawAndTheJuiceCarriesOver) {
+    Tap("VapeInGameScreen._btnJuice");
+    Wait(0.6);
+    Go("ItemJuice[7]");
+    Do("press 0.5,0.5");
+    Wait(0.5);
+    EXPECT_EQ(Get("VapeInGameScreen._isSelectJuice"), false);
+    Tap("VapeInGameScreen._btnBack 1");
+    const double breath = Number("VapeInGameScreen._lungFill.fill");
+    Wait(3);
+    Do("release");
+    EXPECT_EQ(Number("VapeInGameScreen._lungFill.fill"), breath);
+    Go("VapeItem[1]._btnOnClick");
+    EXPECT_EQ(Get("VapeController._spriteJuice.sprite"), "vapes/juice-rainbow");
+}
+
+TEST_F(VapeTest, ZoomWaitsForTheJuiceListAndASecondPressCancelsIt) {
+    Tap("VapeInGameScreen._btnJuice");
+    Tap("VapeInGameScreen._btnZoom");
+    Wait(0.3);
+    Tap("VapeInGameScreen._btnZoom");
+    Wait(1);
+    EXPECT_NEAR(Number("Camera._orthographicSize"), Number("VapeItem._config.OrthorgraphicSize"), 1e-4);
+    Tap("VapeInGameScreen._btnZoom");
+    Wait(0.6);
+    EXPECT_EQ(Get("Camera._orthographicSize"), Get("VapeItem._config.ZoomOrthorSize"));
+    EXPECT_EQ(Number("VapeInGameScreen._btnBack.x"), -160);
+    EXPECT_EQ(Number("VapeInGameScreen._btnZoom.y"), -80);
+}
+
+}  // namespace
