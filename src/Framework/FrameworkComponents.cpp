@@ -1,6 +1,7 @@
 #include "Framework/FrameworkComponents.h"
 
 #include "Engine/Types/RegisterTypes.h"
+#include "Framework/Scripts/Network/InternetChecker.h"
 #include "Framework/Scripts/UI/CutOutMaskUI.h"
 #include "Framework/Scripts/UI/FloatingJoystick.h"
 #include "Framework/Scripts/UI/HoldClickableButton.h"
@@ -26,5 +27,5 @@ void RegisterFrameworkComponents() {
     RegisterTypes<HoldClickableButton, HoldToScaleButton, HoldToTriggerButton, SwipeZone, Joystick, FloatingJoystick>();
     RegisterTypes<SafeArea, CutOutMaskUI, AdaptiveResolution, FPSCounter, FPSDisplay>();
     RegisterTypes<AutoInvokeWithDelay, Invoker, ParticleSystemCallback, Item, ItemSpawner>();
-    RegisterTypes<RotateByDrag, SpawnInCircle, CenterOfMass, DontDestroyOnLoad, SelectionBase>();
+    RegisterTypes<RotateByDrag, SpawnInCircle, CenterOfMass, DontDestroyOnLoad, SelectionBase, InternetChecker>();
 }

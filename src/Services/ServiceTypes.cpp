@@ -18,10 +18,14 @@
 #include "Services/Analytics/FacebookMgr.h"
 #include "Services/Analytics/FirebaseManager.h"
 #include "Services/Analytics/RemoteConfigControl.h"
+#include "Services/Common/GDPRManager.h"
+#include "Services/Common/PopupInternetConnection.h"
+#include "Services/Notifications/NotificationManager.h"
 
 void RegisterServiceTypes() {
     RegisterTypes<AdSettings, AdsManager, CustomAdsManager, AppOpenAdManager, GoogleMobileAdsManager>();
     RegisterTypes<ItemNativeAds, GunItemNativeAds, AutoClickNativeLoader, NativeBanner, NativeBannerPoster>();
     RegisterTypes<NativeAdsLoadOnce, NativeAdsLoadOnceCustom, NativeRequestController, NativeReception, PopupLoadAds>();
     RegisterTypes<AnalyticsManager, FirebaseManager, RemoteConfigControl, FacebookMgr>();
+    RegisterTypes<GDPRManager, PopupInternetConnection, NotificationConfig, NotificationManager>();
 }

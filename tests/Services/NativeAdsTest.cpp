@@ -156,7 +156,7 @@ TEST_F(NativeAdsTest, EveryShippedSlotFillsFromTheLocalServerPaysOnceSeenAndLets
     for (const std::string name : {"NativeRow", "NativeTile", "NativeCard", "NativeStrip"}) {
         SCOPED_TRACE(name);
         StartLocalServices();
-        Spawn(R"({"template": "Services/Services", "AdsManager": {"isDebug": true}})");
+        Spawn(R"({"template": "Services/Services", "GDPRManager": null, "AdsManager": {"isDebug": true}})");
         SceneObject& list = SpawnWidget(R"({"rect": {"anchor": "fill"}, "CanvasGroup": {"blocksPointers": false},
             "ScrollView": {"content": "Items"}, "children": {"Items": {"rect": {"size": [1080, 4000]},
             "children": {"Slot": {"template": "Ads/)" +

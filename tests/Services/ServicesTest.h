@@ -17,7 +17,7 @@ protected:
 
     /// Launches, and runs until the mediation SDK has started and the remote values have been fetched.
     void Launch(const std::string& remoteValues = "{}", const std::string& overrides = "") {
-        StartLocalServices(R"({"remoteConfig": {"values": )" + remoteValues + "}}");
+        StartLocalServices(R"({"consent": {"required": false}, "remoteConfig": {"values": )" + remoteValues + "}}");
         mediation.emplace();
         server.emplace();
         Spawn(R"({"template": "Services/Services")" + overrides + "}");

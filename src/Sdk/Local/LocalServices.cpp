@@ -5,7 +5,9 @@
 #include "Sdk/Local/Ads/LocalAdServer.h"
 #include "Sdk/Local/Ads/LocalMediation.h"
 #include "Sdk/Local/LocalAnalytics.h"
+#include "Sdk/Local/LocalConsent.h"
 #include "Sdk/Local/LocalDeviceBridge.h"
+#include "Sdk/Local/LocalNotifications.h"
 #include "Sdk/Local/LocalRemoteConfig.h"
 
 struct LocalServices::Sdks {
@@ -15,6 +17,8 @@ struct LocalServices::Sdks {
     LocalDeviceBridge bridge{platform};
     LocalAnalytics analytics{platform};
     LocalRemoteConfig remoteConfig{platform};
+    LocalConsent consent{platform};
+    LocalNotifications notifications{platform, bridge};
     AdSupply adSupply{platform};
     LocalMediation mediation{adSupply};
     LocalAdServer adServer{adSupply};

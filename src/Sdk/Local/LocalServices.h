@@ -15,10 +15,11 @@ public:
     ~LocalServices();
 
     /// Raised for whatever would have left the game, with an object whose "kind" is "ad", "analytics", "toast",
-    /// "intent" or "url".
+    /// "intent", "url", "consent" or "notification".
     Event<const Json&> Reported;
 
-    /// The widget "ad.body", "ad.close" or "ad.expand" of the topmost advertisement that has one, or nothing.
+    /// The widget "ad.body", "ad.close" or "ad.expand" of the topmost advertisement that has one, or
+    /// "consent.accept" or "consent.decline" of the form; or nothing.
     Handle<SceneObject> FindTarget(std::string_view name) const;
 
 private:

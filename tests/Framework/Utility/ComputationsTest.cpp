@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <unicode/locid.h>
 
+#include "Support/TimeZone.h"
 #include "_Game/Scripts/Utility/ChanceUtility.h"
 #include "_Game/Scripts/Utility/DateUtility.h"
 #include "_Game/Scripts/Utility/GeometryUtility.h"
@@ -22,19 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 
 BOOST_DEFINE_FIXED_ENUM_CLASS(Size, std::uint8_t, Small, ExtraLarge)
-
-/// Sets the process's time zone for as long as it lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* rule) {
-        if (const char* previous = std::getenv("TZ")) _previous = previous;
-        setenv("TZ", rule, 1);
-    }
-    ~TimeZone() { _previous ? setenv("TZ", _previous->c_str(), 1) : unsetenv("TZ"); }
-
-private:
-    std::optional<std::string> _previous;
-};
 
 std::string PercentIn(const char* culture, float share, int decimals) {
     const icu::Locale previous;
