@@ -27,12 +27,16 @@
 #include "_Game/Scripts/UI/InGameScreen.h"
 #include "_Game/Scripts/UI/IntroductionScreen.h"
 #include "_Game/Scripts/UI/LanguageScreen.h"
+#include "_Game/Scripts/UI/LosePopup.h"
+#include "_Game/Scripts/UI/NoInternetPopup.h"
+#include "_Game/Scripts/UI/RateUsPopup.h"
 #include "_Game/Scripts/UI/RefillPopUp.h"
 #include "_Game/Scripts/UI/Saber/LightSaberGalleryScreen.h"
 #include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
 #include "_Game/Scripts/UI/SettingsPopup.h"
 #include "_Game/Scripts/UI/Vape/VapeGalleryScreen.h"
 #include "_Game/Scripts/UI/Vape/VapeInGameScreen.h"
+#include "_Game/Scripts/UI/WinPopup.h"
 
 void RegisterGameTypes() {
     using namespace Framework;
@@ -46,7 +50,7 @@ void RegisterGameTypes() {
     RegisterTypes<UIManager, TabBase, TabToggle, InGameScreen>();
     RegisterTypes<LanguageScreen, LanguageItem, IntroductionScreen, HomeScreen>();
     RegisterTypes<BackgroundGalleryScreen, BackgroundItem>();
-    RegisterTypes<RefillPopUp, SettingsPopup>();
+    RegisterTypes<RefillPopUp, SettingsPopup, RateUsPopup, NoInternetPopup, WinPopup, LosePopup>();
 
     RegisterTypes<GunGalleryScreen, GunItem, GunInGameScreen, GunBtnShotingType, GunController, GunGameManager>();
     RegisterTypes<LightSaberGalleryScreen, ItemLightSaber, LightSaberInGameScreen, SaberController>();
