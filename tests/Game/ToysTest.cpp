@@ -62,8 +62,9 @@ TEST_F(GunTest, HoldingFiresAtTheGunsRateAndTheBulletsAreRememberedForTheRun) {
 
 TEST_F(GunTest, OnlyAShakeOnItsOwnScreenFiresAndTheScreenComesBackInPlace) {
     Tap("GunBtnShotingType[2]");
-    events.clear();
     Wait(1);
+    EXPECT_THAT(Times("vibrate"), IsEmpty());
+    events.clear();
     Do("accelerate 2 0 0");
     Wait(0.4);
     EXPECT_THAT(Times("sound"), ElementsAre(0, 27));
