@@ -53,6 +53,7 @@ protected:
     }
 
     Json Do(const std::string& command) {
+        script += command + "\n";
         Json answer = game->Execute(command);
         EXPECT_TRUE(answer["ok"] == true) << command << ": " << answer["error"];
         for (const Json& event : answer["events"]) {
@@ -110,4 +111,5 @@ protected:
     TemporaryFolder dataFolder;
     std::optional<Playtest> game;
     std::vector<Json> events;
+    std::string script;  ///< Every command so far.
 };

@@ -1,0 +1,188 @@
+// A seeded random player. POCKET_TOYS_SEED and POCKET_TOYS_INPUTS choose another or a longer round.
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "Engine/Runtime/App.h"
+#include "Engine/UI/Button.h"
+#include "Framework/AudioManager/Scripts/AudioManager.h"
+#include "Game/GameTest.h"
+#include "_Game/Scripts/Data/DataManager.h"
+#include "_Game/Scripts/Data/MiniGameData.h"
+#include "_Game/Scripts/Manager/GameController.h"
+#include "_Game/Scripts/UI/Core/UIBase.h"
+
+namespace {
+
+unsigned Setting(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoul(text) : fallback;
+}
+
+class ImpatientPlayerTest : public GameTest {
+protected:
+    void SetUp() override {
+        Launch(kWithAds, {.seed = _seed});
+        _views = World::Current().FindAll<UIBase>();
+    }
+
+    void TearDown() override {
+        if (!HasFailure()) return;
+        const auto file = std::filesystem::absolute(fmt::format("impatient-{}.txt", _seed));
+        std::ofstream(file) << script;
+        ADD_FAILURE() << "To repeat it: playtest --data-dir <an empty folder> --seed " << _seed << " < " << file;
+    }
+
+    void Act() {
+        events.clear();
+        const bool hadToy = HasToy();
+        const int finger = Roll(2);
+        switch (Roll(16)) {
+            case 0: Tap(fmt::format("{},{} {}", Roll(100) / 100., Roll(100) / 100., finger)); break;
+            case 1: Do(fmt::format("move {},{} {}", Roll(100) / 100., Roll(100) / 100., finger)); break;
+            case 2:
+            case 3: Do(fmt::format("press {} {}", Aim(), finger)); break;
+            case 4:
+            case 5: Do(fmt::format("release {}", finger)); break;
+            case 6: Do(Roll(4) == 0 ? "accelerate 2 0 0" : "accelerate 0 -1 0"); break;
+            case 7: Roll(6) == 0 ? Disturb() : CloseAd(); break;
+            case 8: Wait(Pick<double>({1.5, 3.05})); break;
+            case 9:
+            case 10: Wait(Pick<double>({0.05, 0.2, 0.6})); break;
+            default: TapOnceOrTwice(fmt::format("{} {}", Aim(), finger));
+        }
+        CheckRules(hadToy);
+    }
+
+    /// Whatever has happened, a patient player gets an answer from the toy and finds the way home.
+    void Recover() {
+        for (const char* command : {"network wifi", "accelerate 0 -1 0", "release 0", "release 1"}) Do(command);
+        for (int step = 0; step < 8 && Settle() != "HomeScreen"; ++step) StepTowardsHome(CurrentScreen());
+        ASSERT_EQ(CurrentScreen(), "HomeScreen");
+    }
+
+private:
+    int Roll(std::size_t sides) { return static_cast<int>(_dice() % sides); }
+
+    template <class T>
+    T Pick(const std::vector<T>& choices) {
+        return choices[Roll(choices.size())];
+    }
+
+    static bool HasToy() { return static_cast<bool>(GameController::Instance()->gameController); }
+
+    Names Showing(bool screensOnly) const {
+        Names names;
+        for (const Handle<UIBase>& view : _views) {
+            if (view->IsShowing() && (!screensOnly || view->GetLayer() == EUILayer::Screen)) {
+                names.push_back(view->GetName());
+            }
+        }
+        return names;
+    }
+
+    bool Shows(const std::string& name) const { return std::ranges::count(Showing(false), name) > 0; }
+    std::string CurrentScreen() const { return Showing(true).at(0); }
+
+    /// The toy, or one of the buttons that are showing.
+    std::string Aim() {
+        if (HasToy() && Roll(4) > 0) return kMiddle;
+        Names points = {kMiddle};
+        const Vec2 screen = Screen::GetSize();
+        for (const Handle<UIBase>& view : _views) {
+            if (!view->IsShowing()) continue;
+            view->Owner().ForEachInTree([&](const SceneObject& object) {
+                if (!object.IsActiveInHierarchy() || !object.Get<Button>()) return;
+                const Vec2 at = object.GetRect().ScreenBounds().Center() / screen;
+                if (Rect{0, 0, 1, 1}.Contains(at)) points.push_back(fmt::format("{:.3f},{:.3f}", at.x, 1 - at.y));
+            });
+        }
+        return Pick(points);
+    }
+
+    void TapOnceOrTwice(const std::string& target) {
+        Tap(target);
+        if (Roll(4) == 0) Tap(target);
+    }
+
+    void Disturb() {
+        const bool leaves = Roll(2) == 0;
+        Do(leaves ? "pause" : "network none");
+        Wait(Pick<double>({0.1, 2}));
+        Do(leaves ? "resume" : Pick<std::string>({"network wifi", "network mobile"}));
+    }
+
+    void CheckRules(bool hadToy) {
+        ASSERT_EQ(Showing(true).size(), 1u);
+        const std::size_t toys = GameController::Instance()->Owner().Children().size();
+        EXPECT_EQ(toys, CurrentScreen().ends_with("InGameScreen") ? 1u : 0u);
+        EXPECT_TRUE(Shows("LightSaberInGameScreen") ||
+                    !Framework::AudioManager::Instance()->IsSoundPlaying(ESound::Lightsaber_Hold_Loop));
+        EXPECT_TRUE(hadToy || HasToy() || Times("vibrate").empty());
+        for (const Json& event : events) {
+            _rewards += event["kind"] == "analytics" &&
+                        event["params"].value("placement", "") == "RewardedVideoAdRewardedEvent";
+        }
+        EXPECT_LE(CountUnlocks(), _rewards);
+    }
+
+    static std::size_t CountUnlocks() {
+        std::size_t unlocks = UserData::Current().UserSaveDataSave().ListIdBackgroundUnlock.size();
+        for (const auto& mode : DataManager::Instance()->GetData<MiniGameData>()->GetModeGameData().ListData) {
+            unlocks += mode.ItemUnlockList.size();
+        }
+        return unlocks;
+    }
+
+    /// Closes whatever lies over the screen, and lets every lock run out.
+    std::string Settle() {
+        for (int layer = 0; layer < 3; ++layer) {
+            events.clear();
+            CloseAd();
+            if (Shows("RefillPopUp")) Go("RefillPopUp._btnReload");
+            if (Shows("SettingsPopup")) Tap("SettingsPopup._closeButton");
+            Wait(1.5);
+            CheckRules(true);
+        }
+        return CurrentScreen();
+    }
+
+    void StepTowardsHome(const std::string& screen) {
+        if (screen == "LanguageScreen") return WalkToHome();
+        if (screen == "IntroductionScreen") return Tap("IntroductionScreen._btnNext");
+        if (screen.ends_with("InGameScreen")) PlayOnceAndBringBackTheButtons(screen);
+        Go(screen + "._btnBack");
+    }
+
+    void PlayOnceAndBringBackTheButtons(const std::string& screen) {
+        events.clear();
+        Hold(0.2);
+        EXPECT_FALSE(Sounds().empty() && Times("vibrate").empty()) << screen << " does not answer";
+        Settle();
+        if (Get(screen + "._uiObj.active") == false) Tap(screen + "._btnHideUI");
+        if (screen == "GunInGameScreen" && Get(screen + "._isHide") == true) Tap(screen + "._btnHide");
+        if (screen == "VapeInGameScreen" && Get(screen + "._isZoom") == true) Tap(screen + "._btnZoom");
+        Wait(0.6);
+    }
+
+    unsigned _seed = Setting("POCKET_TOYS_SEED", 1);
+    std::mt19937 _dice{_seed};
+    std::vector<Handle<UIBase>> _views;
+    std::size_t _rewards = 0;
+};
+
+TEST_F(ImpatientPlayerTest, NeverBreaksTheGame) {
+    constexpr unsigned kInputsBetweenRecoveries = 250;
+    const unsigned inputs = Setting("POCKET_TOYS_INPUTS", 1600);
+    for (unsigned input = 1; input <= inputs && !HasFailure(); ++input) {
+        Act();
+        if (input % kInputsBetweenRecoveries == 0) Recover();
+    }
+    Do("quit");
+}
+
+}  // namespace
