@@ -1,0 +1,92 @@
+#include <random>
+
+#include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Storage/Files.h"
+#include "Game/GameTest.h"
+#include "Host/AssetFolders.h"
+#include "Support/EngineTest.h"
+#include "_Game/Scripts/Data/Base64.h"
+
+namespace {
+
+/// Damages JSON text: mostly by putting an odd value somewhere, and now and then by changing or cutting its bytes.
+class Vandal {
+public:
+    std::string Damage(std::string text) {
+        switch (Roll(8)) {
+            case 0: return text.substr(0, Roll(text.size()));
+            case 1: text[Roll(text.size())] = static_cast<char>(Roll(256)); return text;
+            default: break;
+        }
+        static const Json kOdd = ParseJson(R"([null, true, 0, -1, 0.001, 3e38, -3e38, 1e300, 2147483647, -2147483648,
+            "", ".", "@", "x", [], {}, [[]], [0, 0], [3e38, -3e38]])");
+        Json document = ParseJson(text);
+        Json* victim = &document;
+        while (victim->is_structured() && !victim->empty() && Roll(12) > 0) {
+            victim = &*std::next(victim->begin(), Roll(victim->size()));
+        }
+        *victim = kOdd[Roll(kOdd.size())];
+        return ToText(document);
+    }
+
+private:
+    std::size_t Roll(std::size_t sides) { return _dice() % sides; }
+
+    std::mt19937 _dice{7};
+};
+
+using DamagedDataTest = GameTest;
+
+TEST_F(DamagedDataTest, TheGameStartsWhateverItsDataFolderHolds) {
+    LaunchToHome();
+    Do("quit");
+    const Json preferences = ReadJsonFile(dataFolder.Path() / "preferences.json");
+    const std::string settings = Files::Read(SourceAssetFolder() / "local_services.json");
+    Vandal vandal;
+    for (int round = 0; round < 24 && !HasFailure(); ++round) {
+        Json damaged = preferences;
+        for (const char* block : {"UserData", "MiniGameData"}) {
+            damaged[block] = Base64::Encode(vandal.Damage(Base64::Decode(damaged[block].get<std::string>())));
+        }
+        game.reset();
+        dataFolder.Write("preferences.json", round % 2 ? vandal.Damage(ToText(damaged)) : ToText(damaged));
+        const std::string services = vandal.Damage(settings);
+        SCOPED_TRACE(services);
+        Launch(services.c_str());
+        EXPECT_THAT(Showing(), testing::ElementsAre("LanguageScreen"));
+    }
+}
+
+struct DamagedTemplateTest : EngineTest {
+    DamagedTemplateTest() : EngineTest({.size = {90, 160}}) { RegisterAllTypes(); }
+};
+
+TEST_F(DamagedTemplateTest, IsRefusedOrRunsButNeverCrashes) {
+    StringTables strings(SourceAssetFolder() / "strings");
+    SceneObject& world = Spawn(R"({"Camera": {}})");
+    SceneObject& canvas = Spawn(R"({"rect": {}, "Canvas": {}})");
+    Vandal vandal;
+    int refused = 0;
+    int ran = 0;
+    for (const char* name : {"Effects/Thunder", "Effects/Cough", "Sabers/Saber", "Cards/ToyCard", "Widgets/List"}) {
+        const std::string text = Files::Read(SourceAssetFolder() / "templates" / (std::string(name) + ".json"));
+        for (int round = 0; round < 120; ++round) {
+            try {
+                SceneObject& object = Spawn(vandal.Damage(text), text.find("rect") == text.npos ? &world : &canvas);
+                for (const auto& effect : World::Current().FindAll<ParticleSystem>()) effect->Play();
+                Tap({45, 80});
+                runtime->Draw();
+                object.Destroy();
+                RunFrames();
+                ++ran;
+            } catch (const std::runtime_error&) {
+                ++refused;
+            }
+        }
+    }
+    log.TakeExceptions();
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(ran, 0);
+}
+
+}  // namespace
