@@ -161,7 +161,8 @@ private:
     void PlayOnceAndBringBackTheButtons(const std::string& screen) {
         events.clear();
         Hold(0.2);
-        EXPECT_FALSE(Sounds().empty() && Times("vibrate").empty()) << screen << " does not answer";
+        // A gun's last bullet is silent, and brings up the refill offer instead.
+        EXPECT_TRUE(!Sounds().empty() || Shows("RefillPopUp")) << screen << " does not answer";
         Settle();
         if (Get(screen + "._uiObj.active") == false) Tap(screen + "._btnHideUI");
         if (screen == "GunInGameScreen" && Get(screen + "._isHide") == true) Tap(screen + "._btnHide");
