@@ -6,11 +6,16 @@
 #include <fmt/chrono.h>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Ports/Device.h"
 
 namespace chrono = std::chrono;
 
 DateTime DateTime::Universal(chrono::system_clock::time_point moment) {
     return {chrono::local_time<Ticks>(chrono::floor<Ticks>(moment.time_since_epoch())), Kind::Universal};
+}
+
+DateTime DateTime::UniversalNow() {
+    return Universal(Device::Current().Now());
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {

@@ -15,6 +15,9 @@ struct DateTime {
     Kind kind = Kind::Unspecified;
 
     static DateTime Universal(std::chrono::system_clock::time_point moment);
+    /// The present moment, by the device's clock.
+    static DateTime UniversalNow();
+    static DateTime LocalNow() { return UniversalNow().ToLocal(); }
     /// In universal time. Throws ArgumentError outside the years 1 to 9999.
     static DateTime FromUnixSeconds(std::int64_t seconds);
 

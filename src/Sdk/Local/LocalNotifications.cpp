@@ -73,7 +73,7 @@ int LocalNotifications::FreeId() const {
 }
 
 std::vector<LocalNotifications::Entry> LocalNotifications::TakeDue() {
-    const std::int64_t now = DateTime::Universal(Device::Current().Now()).ToLocal().UnixSeconds();
+    const std::int64_t now = DateTime::LocalNow().UnixSeconds();
     const auto isDue = [now](const Entry& entry) { return entry.at <= now; };
     std::vector<Entry> due;
     std::ranges::copy_if(_pending, std::back_inserter(due), isDue);

@@ -29,10 +29,6 @@ std::optional<std::string> AsString(const Json& value) {
     return value.is_number() || value.is_boolean() ? std::optional(ToText(value)) : std::nullopt;
 }
 
-DateTime Now() {
-    return DateTime::Universal(Device::Current().Now());
-}
-
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(const LocalPlatform& platform)
@@ -50,7 +46,8 @@ void LocalRemoteConfig::SetDefaults(const Defaults& defaults) {
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds cacheAge, std::function<void(TaskOutcome)> done) {
-    if (_lastFetch.status == FetchInfo::Status::Success && Now().reading - _lastFetch.fetchTime.reading < cacheAge) {
+    if (_lastFetch.status == FetchInfo::Status::Success &&
+        DateTime::UniversalNow().reading - _lastFetch.fetchTime.reading < cacheAge) {
         return Later([done] { done(TaskOutcome::Completed); });
     }
     _lastFetch.status = FetchInfo::Status::Pending;
@@ -63,7 +60,7 @@ TaskOutcome LocalRemoteConfig::AskServer() {
         return TaskOutcome::Faulted;
     }
     _fetched = _served;
-    _lastFetch = {FetchInfo::Status::Success, FetchInfo::Reason::None, Now()};
+    _lastFetch = {FetchInfo::Status::Success, FetchInfo::Reason::None, DateTime::UniversalNow()};
     return TaskOutcome::Completed;
 }
 

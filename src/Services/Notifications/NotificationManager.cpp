@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Ports/Device.h"
 #include "Engine/Runtime/App.h"
 #include "Engine/Storage/Preferences.h"
 #include "Services/Common/Callbacks.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr char kMonthKey[] = "monthNoti";
 constexpr char kYearKey[] = "YeahNoti";
 constexpr int kNoHour = -1;
-
-DateTime Now() {
-    return DateTime::Universal(Device::Current().Now()).ToLocal();
-}
 
 chrono::days LengthOfMonthFrom(chrono::year_month_day date) {
     const chrono::year_month next = date.year() / date.month() + chrono::months(1);
@@ -38,7 +33,7 @@ std::vector<NotiDataConfig> WeekendSlotsAfter(int hour) {
 }  // namespace
 
 void NotificationManager::OnCreate() {
-    const chrono::year_month_day today(Now().Date());
+    const chrono::year_month_day today(DateTime::LocalNow().Date());
     currentDay = static_cast<int>(static_cast<unsigned>(today.day()));
     currentMonth = static_cast<int>(static_cast<unsigned>(today.month()));
     currentYear = static_cast<int>(today.year());
@@ -73,7 +68,7 @@ void NotificationManager::ScheduleNotification() {
 
 Routine NotificationManager::NotificationSchedule() {
     Manager().CancelAllScheduled();
-    const DateTime now = Now();
+    const DateTime now = DateTime::LocalNow();
     const int hour = static_cast<int>(chrono::floor<chrono::hours>(now.reading - now.Date()).count());
     monthNoti = currentMonth;
     yearNoti = currentYear;
@@ -116,7 +111,7 @@ void NotificationManager::SetUpNotiWeekend(const std::vector<NotiDataConfig>& li
 
 DateTime NotificationManager::FireTime(int hourTarget, bool isNexMonth) const {
     const chrono::local_days day = isNexMonth ? dateValue + LengthOfMonthFrom(StartDate()) : dateValue;
-    const DateTime::Ticks fraction = Now().reading.time_since_epoch() % chrono::seconds(1);
+    const DateTime::Ticks fraction = DateTime::LocalNow().reading.time_since_epoch() % chrono::seconds(1);
     return {day + chrono::hours(hourTarget) + fraction, DateTime::Kind::Local};
 }
 

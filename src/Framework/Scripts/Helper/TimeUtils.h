@@ -8,7 +8,6 @@
 
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Ports/Device.h"
 
 namespace Framework::TimeUtils {
 
@@ -22,7 +21,7 @@ inline std::string SecondsToTimeString(double seconds) {
 }
 
 inline DateTime GetCurrentTime(bool utc = false) {
-    const DateTime now = DateTime::Universal(Device::Current().Now());
+    const DateTime now = DateTime::UniversalNow();
     return utc ? now : now.ToLocal();
 }
 

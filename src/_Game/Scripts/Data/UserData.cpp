@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Ports/Device.h"
 #include "Framework/AudioManager/Scripts/AudioManager.h"
 #include "_Game/Scripts/Data/DataManager.h"
 
@@ -11,7 +10,7 @@ UserData& UserData::Current() {
 }
 
 void UserData::NewData() {
-    const DateTime now = DateTime::Universal(Device::Current().Now()).ToLocal();
+    const DateTime now = DateTime::LocalNow();
     _userSaveDataSave = {.StartTime = now,
                          .StartTimeString = now.ToText(),
                          .CurrentIdLanguage = -1,
