@@ -56,8 +56,12 @@ job_count() {
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
 }
 
-# build PRESET
+# build PRESET [-DOPTION=VALUE...]: configures first when the build is new or options are given.
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level WARNING
-    cmake --build --preset "$1" --parallel "$(job_count)"
+    local preset=$1
+    shift
+    if [[ ! -f build/$preset/build.ninja || $# -gt 0 ]]; then
+        cmake --preset "$preset" --log-level WARNING "$@"
+    fi
+    cmake --build --preset "$preset" --parallel "$(job_count)"
 }

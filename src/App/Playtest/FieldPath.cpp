@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Runtime/App.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Types/TypeRegistry.h"
 #include "Engine/Types/ValueJson.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RawImage.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
 
 namespace FieldPath {
@@ -119,6 +121,14 @@ Json Read(const std::string& path) {
     }
     const Place place = Walk(path);
     return std::holds_alternative<Value>(place) ? WriteValue(std::get<Value>(place)) : NameOf(std::get<Object*>(place));
+}
+
+Vec2 PointAt(SceneObject& widget) {
+    if (const auto list = widget.Parent() ? widget.Parent()->GetInParents<ScrollView>() : nullptr) {
+        list->Reveal(widget.GetRect());
+    }
+    const Vec2 center = widget.GetRect().ScreenBounds().Center();
+    return {center.x, Screen::GetSize().y - center.y};
 }
 
 }  // namespace FieldPath

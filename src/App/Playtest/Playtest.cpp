@@ -5,7 +5,6 @@
 #include "App/Playtest/FieldPath.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/App.h"
-#include "Engine/UI/ScrollView.h"
 #include "Host/Png.h"
 #include "_Game/Scripts/UI/Core/UIBase.h"
 
@@ -187,17 +186,12 @@ Json Playtest::Quit(Words&) {
 }
 
 Vec2 Playtest::Locate(const std::string& target) {
-    const Vec2 screen = Screen::GetSize();
-    if (target.find(',') != target.npos) return ParseShares(target) * screen;
+    if (target.find(',') != target.npos) return ParseShares(target) * Vec2(Screen::GetSize());
     const bool isOutside = target.starts_with("ad.") || target.starts_with("consent.");
     const Handle<SceneObject> widget =
         isOutside ? _game->Services().FindTarget(target) : &FieldPath::FindObject(target);
     if (!widget) throw ArgumentError("There is no " + target + " on the screen.");
-    if (const auto list = widget->Parent() ? widget->Parent()->GetInParents<ScrollView>() : nullptr) {
-        list->Reveal(widget->GetRect());
-    }
-    const Vec2 center = widget->GetRect().ScreenBounds().Center();
-    return {center.x, screen.y - center.y};
+    return FieldPath::PointAt(*widget);
 }
 
 void Playtest::Send(PointerInput::Kind kind, int finger) {

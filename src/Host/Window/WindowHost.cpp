@@ -37,23 +37,10 @@ public:
 
     Ports GetPorts() { return {_renderer, _speakers, _device}; }
 
-    void Run(Application& application) {
-        _closed = false;
-        _clock = {};
-        RunFrame(application);
-        FinishStartingUp();
-        while (!_closed && !_signals.Arrived()) RunFrame(application);
-    }
-
-private:
-    /// What the first frame need not wait for.
-    void FinishStartingUp() {
-        if (!_icon.empty()) _window.SetIcon(_icon.replace_extension(".png"));
-        _speakers.Open();
-        _device.OpenHardware();
-    }
+    bool IsClosed() const { return _closed || _signals.Arrived(); }
 
     void RunFrame(Application& application) {
+        if (!_started) _clock = {};
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
         application.Step(_clock.Tick());
         _device.EndFrame();
@@ -62,6 +49,15 @@ private:
         } else {
             Show(application);
         }
+        if (!std::exchange(_started, true)) FinishStartingUp();
+    }
+
+private:
+    /// What the first frame need not wait for.
+    void FinishStartingUp() {
+        if (!_icon.empty()) _window.SetIcon(_icon.replace_extension(".png"));
+        _speakers.Open();
+        _device.OpenHardware();
     }
 
     void Show(Application& application) {
@@ -100,6 +96,7 @@ private:
     FrameClock _clock;
     bool _paused = false;
     bool _closed = false;
+    bool _started = false;
 };
 
 std::filesystem::path WindowHost::DefaultDataFolder() {
@@ -114,6 +111,14 @@ Ports WindowHost::GetPorts() {
     return _loop->GetPorts();
 }
 
+void WindowHost::RunFrame(Application& application) {
+    _loop->RunFrame(application);
+}
+
+bool WindowHost::IsClosed() const {
+    return _loop->IsClosed();
+}
+
 void WindowHost::Run(Application& application) {
-    _loop->Run(application);
+    while (!IsClosed()) RunFrame(application);
 }

@@ -25,8 +25,13 @@ public:
 
     Ports GetPorts();
 
-    /// Runs frames until the window is closed or the process gets SIGINT or SIGTERM.
+    /// Runs frames until it is closed.
     void Run(Application& application);
+    /// Runs one frame, and holds the application's rate. The first also opens the sound device and the sensors, once
+    /// the window shows something.
+    void RunFrame(Application& application);
+    /// Whether the window has been closed or the process has had SIGINT or SIGTERM.
+    bool IsClosed() const;
 
 private:
     class Loop;
