@@ -2,6 +2,7 @@
 // starts afresh.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "Allocations.h"
 #include "BareScene.h"
