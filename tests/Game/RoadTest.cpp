@@ -8,7 +8,6 @@
 #include "_Game/Scripts/Manager/CameraController.h"
 #include "_Game/Scripts/UI/Gun/GunGalleryScreen.h"
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;

@@ -16,7 +16,7 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
 Rgb At(const Pixels& image, int x, int y) {
-    const std::uint8_t* pixel = &image.bytes.at(4 * (y * image.size.x + x));
+    const std::uint8_t* pixel = &image.bytes.at(4 * static_cast<std::size_t>(y * image.size.x + x));
     return {pixel[0], pixel[1], pixel[2]};
 }
 

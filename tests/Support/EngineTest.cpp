@@ -53,7 +53,7 @@ Vec2 EngineTest::CenterOf(const SceneObject& widget) {
 
 unsigned EngineTest::ColorAt(const Pixels& frame, Vec2 point) {
     const Size pixel(point);
-    const std::size_t at = ((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x) * 4;
+    const auto at = static_cast<std::size_t>((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x) * 4;
     return frame.bytes.at(at) << 16 | frame.bytes.at(at + 1) << 8 | frame.bytes.at(at + 2);
 }
 

@@ -29,7 +29,7 @@ void ExpectEnd(std::istringstream& words) {
 
 template <class T>
 T TakeLast(std::istringstream& words, const std::string& what) {
-    const T value = Take<T>(words, what);
+    T value = Take<T>(words, what);
     ExpectEnd(words);
     return value;
 }

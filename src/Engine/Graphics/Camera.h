@@ -16,7 +16,6 @@ public:
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
     /// In perspective, the degrees from the bottom of the view to its top.
-    float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     /// The screen's width divided by its height.
     float Aspect() const;

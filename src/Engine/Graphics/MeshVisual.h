@@ -14,7 +14,6 @@ BOOST_DESCRIBE_STRUCT(Mesh, (Asset), (vertices))
 /// Gives an object a solid shape, which has bounds and materials. Only flat pictures are drawn, so it is not.
 class MeshVisual : public Visual {
 public:
-    Handle<Mesh> GetMesh() const { return _mesh; }
     void SetMesh(Handle<Mesh> mesh) { _mesh = std::move(mesh); }
 
     void Paint(DrawList&, const Brush&) const override {}

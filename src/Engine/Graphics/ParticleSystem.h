@@ -33,7 +33,6 @@ public:
 
     /// The seconds that one play of the effect lasts.
     float Duration() const { return _duration; }
-    Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
 
     void Paint(DrawList& drawList, const Brush& brush) const override;

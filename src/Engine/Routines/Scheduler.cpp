@@ -30,7 +30,9 @@ void Scheduler::End(const Object& owner, Span span) {
 }
 
 // Stopping only marks a routine, because it may be the one that is running. It is destroyed here, once suspended.
+// A routine may start others, so the list is walked by index, and only as far as it reached when the phase began.
 void Scheduler::Run(FramePhase phase) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows during the walk.
     for (std::size_t i = 0, count = _jobs.size(); i < count; ++i) {
         if (!_jobs[i]->IsOver()) _jobs[i]->Advance(phase);
     }

@@ -28,7 +28,7 @@ public:
     Handle<T> Get() {
         std::erase(_stored, nullptr);
         if (_stored.empty()) _stored.push_back(_settings.create());
-        const Handle<T> object = _stored.back();
+        Handle<T> object = _stored.back();
         _stored.pop_back();
         _settings.onGet(*object);
         return object;

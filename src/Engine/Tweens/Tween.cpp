@@ -37,6 +37,7 @@ void TweenRunner::Kill(const Object& target) {
 
 void TweenRunner::RunFrame() {
     const float seconds = Time::Delta();
+    // NOLINTNEXTLINE(modernize-loop-convert): a tween's callback may start others, which wait for the next frame.
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
         Tween& tween = *_tweens[i];
         try {

@@ -7,7 +7,6 @@ class CanvasGroup : public Widget {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
-    bool BlocksPointers() const { return _blocksPointers; }
     void SetBlocksPointers(bool blocks) { _blocksPointers = blocks; }
     /// The buttons in a group that is not interactable are disabled.
     bool IsInteractable() const { return _interactable; }

@@ -31,7 +31,7 @@ Handle<Transform> FindDeepChildDFS(const Transform& parent, OptionalText childNa
     if (!childName) return nullptr;
     for (const auto& child : parent.Owner().Children()) {
         if (IsMatchWith(child->Name(), childName, matchType)) return &child->GetTransform();
-        if (const auto found = FindDeepChildDFS(child->GetTransform(), childName, matchType)) return found;
+        if (auto found = FindDeepChildDFS(child->GetTransform(), childName, matchType)) return found;
     }
     return nullptr;
 }

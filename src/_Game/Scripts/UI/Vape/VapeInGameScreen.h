@@ -57,6 +57,7 @@ private:
     Handle<Image> _lungBorder;
     Handle<SceneObject> _tutorialObj;
     Handle<RectTransform> _scrollJuice;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the designers' field keeps its established name.
     float _Interval = 0.2f;  ///< Between two blinks of the warning.
     double _warningTime = 0;
     bool _isBlack = false;
