@@ -1,5 +1,6 @@
 #include "Engine/Runtime/App.h"
 #include "Game/GameTest.h"
+#include "_Game/Scripts/Gameplay/GunController.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/LosePopup.h"
 #include "_Game/Scripts/UI/RateUsPopup.h"
@@ -79,6 +80,25 @@ TEST_F(PopupsTest, AFirstLaunchWithNoNetworkAsksForConsentAndThenForANetwork) {
     Wait(1);
     EXPECT_THAT(Each("consent", "state"), ElementsAre("shown", "hidden"));
     EXPECT_THAT(Showing(), UnorderedElementsAre("LanguageScreen", "NoInternetPopup"));
+}
+
+// An interstitial before the gallery releases the finger that holds the empty gun, which brings up the offer to refill
+// beneath the advertisement.
+TEST_F(PopupsTest, TheRefillOfferGoesWithTheToyItWasFor) {
+    LaunchToHome(kWithAds);
+    Go("HomeScreen._btnGun");
+    Go("GunItem._btnOnClick");
+    Tap("GunBtnShotingType[1]");
+    Wait(10);  // Past the least time between two full-screen advertisements.
+    World::Current().FindActive<GunController>()->SetBulletNumber(1);
+    Do(std::string("press ") + kMiddle);
+    Wait(0.5);
+    Tap("GunInGameScreen._btnBack 1");
+    ASSERT_THAT(Showing(), Contains("RefillPopUp"));
+    Do("release");
+    CloseAd();
+    Wait(0.6);
+    EXPECT_THAT(Showing(), ElementsAre("GunGalleryScreen"));
 }
 
 }  // namespace

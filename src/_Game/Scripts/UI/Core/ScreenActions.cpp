@@ -19,6 +19,11 @@ void OfferRefill(MODEGAME toy) {
     UIManager::Instance()->ShowPopup<RefillPopUp>()->SetTitleContent(toy);
 }
 
+void WithdrawRefill() {
+    const Handle<RefillPopUp> refill = UIManager::Instance() ? UIManager::Instance()->GetPopup<RefillPopUp>() : nullptr;
+    if (refill && refill->IsShowing()) refill->OnHide();
+}
+
 void ToggleActive(SceneObject& object) {
     object.SetActive(!object.IsActive());
 }

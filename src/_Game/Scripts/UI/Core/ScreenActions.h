@@ -11,6 +11,8 @@ void OpenSettings();
 
 /// Offers the refill for a toy that has run out.
 void OfferRefill(MODEGAME toy);
+/// Takes the offer back, if it stands, when its toy goes.
+void WithdrawRefill();
 
 void ToggleActive(SceneObject& object);
 

@@ -23,6 +23,8 @@ void ToyScreen::OnShow() {
 void ToyScreen::OnHide() {
     ScreenBase::OnHide();
     CustomAdsManager::Instance()->IsUsingCollap = false;
+    // A finger that an advertisement released may have emptied the toy on the way out.
+    ScreenActions::WithdrawRefill();
 }
 
 void ToyScreen::GoBack() {
