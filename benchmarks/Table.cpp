@@ -1,5 +1,6 @@
 #include "Table.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -59,8 +60,10 @@ void TableReporter::Finalize() {
 
 void TableReporter::PrintTable(std::ostream& out) const {
     const double bareFrame = Get("reference_scene/bare").seconds;
-    fmt::print(out, "\nBare SDL2 frame of the reference scene: {:.3f} ms. Medians of {} repetitions.\n\n",
-               bareFrame * 1000, _repetitions.at("reference_scene/bare"));
+    const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+    fmt::print(
+        out, "\nBare SDL2 frame of the reference scene: {:.3f} ms with the {} renderer. Medians of {} repetitions.\n\n",
+        bareFrame * 1000, renderer ? renderer : "default", _repetitions.at("reference_scene/bare"));
     fmt::print(out, "| {:<58} | {:<16} | {:<14} | {:<4} |\n", "what", "measured", "must reach", "met");
     fmt::print(out, "|{:-<60}|{:-<18}|{:-<16}|{:-<6}|\n", "", "", "", "");
     Row(out, "reference scene in the engine, time per frame", Get("reference_scene/engine").seconds / bareFrame,
