@@ -1,5 +1,7 @@
 #include "Engine/Types/Json.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Storage/Files.h"
 
@@ -8,15 +10,35 @@ namespace {
 // Copying and merging a document recurse, so a damaged file must not be able to exhaust the stack.
 constexpr int kMaxDepth = 64;
 
+/// How deeply the brackets outside strings nest. It is measured before parsing, because the parser that calls back
+/// looks through the enclosing array each time a value in it ends, and so takes minutes over a long list.
+int Depth(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString && c == '\\') {
+            ++i;
+        } else if (inString) {
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw DataError("the values are nested too deeply");
-        return true;
-    };
+    if (Depth(text) > kMaxDepth) throw DataError("the values are nested too deeply");
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw DataError(error.what());
     }
