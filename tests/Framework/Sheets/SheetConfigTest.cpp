@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Engine/Storage/Files.h"
@@ -63,7 +64,7 @@ TEST(SheetText, ACellThatDoesNotSuitItsFieldIsNamed) {
     const std::pair<std::string, std::string> cases[] = {{"id", "1.5"},     {"id", "3000000000"}, {"weight", "1,5"},
                                                          {"weight", "nan"}, {"locked", "yes"},    {"rarity", "Epic"}};
     for (const auto& [column, cell] : cases) {
-        const std::string tsv = "name\t" + column + "\nfine\nwrong\t" + cell;
+        const std::string tsv = fmt::format("name\t{}\nfine\nwrong\t{}", column, cell);
         EXPECT_THAT([&] { ReadWeapons(tsv); }, ThrowsMessage<DataError>(StartsWith("row 3, column " + column))) << cell;
     }
 }
