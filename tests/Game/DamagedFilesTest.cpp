@@ -1,11 +1,16 @@
 #include <random>
 
+#include "App/PocketToys.h"
 #include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Storage/Files.h"
 #include "Game/GameTest.h"
 #include "Host/AssetFolders.h"
+#include "Sdk/Local/LocalServices.h"
+#include "Sdk/Local/StringTables.h"
 #include "Support/EngineTest.h"
 #include "_Game/Scripts/Data/Base64.h"
+#include "_Game/Scripts/Data/SavedSwitches.h"
 
 namespace {
 
@@ -82,6 +87,46 @@ TEST_F(DamagedTemplateTest, IsRefusedOrRunsButNeverCrashes) {
             } catch (const std::runtime_error&) {
                 ++refused;
             }
+        }
+    }
+    log.TakeExceptions();
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(ran, 0);
+}
+
+/// The game's pieces put together as the game does, but on a copy of its assets in which a scene can be damaged.
+struct DamagedSceneTest : EngineTest {
+    DamagedSceneTest() : EngineTest({.size = {90, 160}}) {
+        RegisterAllTypes();
+        std::filesystem::copy(SourceAssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
+    Vandal vandal;
+    int refused = 0;
+    int ran = 0;
+    for (const std::string scene : {"Loading", "Home"}) {
+        const std::string text = Files::Read(SourceAssetFolder() / "scenes" / (scene + ".json"));
+        for (int round = 0; round < 60; ++round) {
+            assets.Write("scenes/" + scene + ".json", vandal.Damage(text));
+            Relaunch(assets.Path());
+            const LocalServices services;
+            const StringTables strings(assets.Path() / "strings");
+            const SavedSwitches switches;
+            try {
+                SceneLoader::LoadNow(scene);
+                RunSeconds(2);
+                Tap({45, 80});
+                RunFrames(10);
+                ++ran;
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("scenes/" + scene + ".json"));
+                ++refused;
+            }
+            runtime->Quit();
         }
     }
     log.TakeExceptions();
