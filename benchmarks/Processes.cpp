@@ -10,17 +10,17 @@
 
 #include "Measure.h"
 
-extern char** environ;
-
 namespace Processes {
 namespace {
 
 /// Runs the command with more variables in its environment, waits for it and gives what it used.
 rusage Run(const std::vector<std::string>& command, const std::vector<std::string>& variables = {}) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     std::vector<char*> environment;
+    environment.reserve(variables.size());
     for (const std::string& variable : variables) environment.push_back(const_cast<char*>(variable.c_str()));
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     environment.push_back(nullptr);

@@ -17,7 +17,7 @@ Picture Paint(int width, int height, ColourAt colourAt) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (const double channel : colourAt((x + .5) / width, (y + .5) / height)) {
-                *byte++ = static_cast<std::uint8_t>(std::clamp(channel, 0., 1.) * 255 + 0.5);
+                *byte++ = static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0., 1.) * 255));
             }
         }
     }
