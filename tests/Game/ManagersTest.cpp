@@ -5,6 +5,8 @@
 #include "Framework/Scripts/Helper/UniTaskHelper.h"
 #include "Framework/Scripts/Vibration/VibrationManager.h"
 #include "Support/EngineTest.h"
+#include "_Game/Scripts/Configs/GunConfig.h"
+#include "_Game/Scripts/Configs/LightSaberConfig.h"
 #include "_Game/Scripts/Data/Base64.h"
 #include "_Game/Scripts/Data/DataManager.h"
 #include "_Game/Scripts/Data/MiniGameData.h"
@@ -87,6 +89,33 @@ TEST_F(ManagersTest, FilesAreBoundToTheDevice) {
     StartData("File");
     EXPECT_EQ(Files::Read(dataFolder.Path() / "Save/UserData.damaged"), kNewUser);
     EXPECT_TRUE(Toys().CheckItemUnlock(MODEGAME::GUN, 7));
+}
+
+// While the preferences cannot be written, each store logs its failure, so the log counts them.
+TEST_F(ManagersTest, AGunListAddsItsFreeGunsToTheUnlocksAndStoresThemOnce) {
+    StartData();
+    Toys().UnlockItem(MODEGAME::GUN, 2);
+    GunConfig guns;
+    guns.MODEGAME = MODEGAME::GUN;
+    for (const auto& [id, isUnlock] : {std::pair(0, true), {1, false}, {2, true}, {3, false}}) {
+        GunConfigData gun;
+        gun.Id = id;
+        gun.IsUnlock = isUnlock;
+        guns.ListItem.push_back(gun);
+    }
+    LightSaberConfig sabers;
+    sabers.MODEGAME = MODEGAME::LIGHTSABER;
+    DataManager::Instance()->GameConfigsList = {&sabers, &guns};
+    const std::filesystem::path blocked = dataFolder.Path() / "preferences.json.tmp";
+    std::filesystem::create_directory(blocked);
+    log.lines.clear();
+
+    Toys().CreateData();
+    EXPECT_THAT(Toys().GetModeGameSaveData(MODEGAME::GUN)->ItemUnlockList, ElementsAre(2, 0));
+    EXPECT_THAT(Stored("MiniGameData"), HasSubstr(R"({"ItemUnlockList":[2,0],"MODEGAME":1})"));
+    EXPECT_THAT(Toys().GetModeGameSaveData(MODEGAME::LIGHTSABER)->ItemUnlockList, testing::IsEmpty());
+    EXPECT_THAT(log.lines, ElementsAre("Mode gameGUN", HasSubstr("preferences.json"), "Mode gameLIGHTSABER"));
+    std::filesystem::remove(blocked);
 }
 
 struct NamelessDeviceTest : ManagersTest {

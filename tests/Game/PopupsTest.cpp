@@ -1,9 +1,18 @@
+#include "App/PocketToys.h"
 #include "Engine/Runtime/App.h"
+#include "Engine/Storage/Preferences.h"
+#include "Framework/AudioManager/Scripts/AudioManager.h"
 #include "Game/GameTest.h"
+#include "Host/AssetFolders.h"
+#include "Sdk/Local/StringTables.h"
+#include "Support/EngineTest.h"
+#include "_Game/Scripts/Data/Base64.h"
+#include "_Game/Scripts/Data/SavedSwitches.h"
 #include "_Game/Scripts/Gameplay/GunController.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/LosePopup.h"
 #include "_Game/Scripts/UI/RateUsPopup.h"
+#include "_Game/Scripts/UI/SettingsPopup.h"
 #include "_Game/Scripts/UI/WinPopup.h"
 
 namespace {
@@ -99,6 +108,90 @@ TEST_F(PopupsTest, TheRefillOfferGoesWithTheToyItWasFor) {
     CloseAd();
     Wait(0.6);
     EXPECT_THAT(Showing(), ElementsAre("GunGalleryScreen"));
+}
+
+/// The game's settings popup, switched to keep its switches in preferences of their own, over a save with the music
+/// off. The preferences still hold the switches of an earlier run.
+class LocalSettingsTest : public EngineTest {
+protected:
+    LocalSettingsTest() {
+        RegisterAllTypes();
+        Preferences& preferences = Preferences::Current();
+        preferences.SetString("UserData",
+                              Base64::Encode(R"({"IsMusicOn":false,"IsSoundOn":true,"IsVibrationOn":true})"));
+        preferences.SetInt("IsMusicOn", 1);
+        preferences.SetInt("IsSoundOn", 0);
+        Spawn(R"({"DataManager": {"GameDatasList": ["User"]}, "children": {"User": {"UserData": {}}}})");
+        audio = Spawn(R"({"AudioManager": {"_soundClipList": ["button_click"],
+            "_soundChannelPrefab": "@Audio/SoundChannel"}})")
+                    .Get<Framework::AudioManager>();
+        SceneObject& popupObject =
+            SpawnWidget(R"({"template": "Prefabs/SettingsPopup", "SettingsPopup": {"_isOnlyOnLocal": true}})");
+        popup = popupObject.Get<SettingsPopup>();
+        panel = popupObject.FindChild("AboveAd")->FindChild("Panel");
+        RunFrames();
+        mutes = Mutes();
+        savedUser = preferences.GetString("UserData");
+        popup->OnInit(*Spawn(R"({"active": false, "UIManager": {}})").Get<UIManager>());
+    }
+
+    std::pair<bool, bool> Mutes() const { return {audio->IsMuteMusic(), audio->IsMuteSound()}; }
+
+    /// Each switch as its preference and its icon: "IsMusicOn 0 ui/music-off".
+    std::vector<std::string> Switches() const {
+        std::vector<std::string> switches;
+        for (const auto& [key, button] :
+             {std::pair("IsMusicOn", "Music"), {"IsSoundOn", "Sound"}, {"IsVibrateOn", "Vibration"}}) {
+            const Preferences& preferences = Preferences::Current();
+            const std::string value = preferences.HasKey(key) ? std::to_string(preferences.GetInt(key)) : "absent";
+            switches.push_back(key + (" " + value) + " " + Control(button).Get<Image>()->GetSprite()->Name());
+        }
+        return switches;
+    }
+
+    SceneObject& Control(const char* name) const { return *panel->FindChild(name); }
+
+    void ExpectNothingElseChanged() const {
+        EXPECT_EQ(Mutes(), mutes);
+        EXPECT_EQ(Preferences::Current().GetString("UserData"), savedUser);
+        EXPECT_FALSE(UserData::Current().HasMusic());
+        EXPECT_TRUE(UserData::Current().HasSound());
+        EXPECT_TRUE(UserData::Current().HasVibration());
+    }
+
+    StringTables strings{SourceAssetFolder() / "strings"};
+    SavedSwitches switches;
+    Handle<Framework::AudioManager> audio;
+    Handle<SettingsPopup> popup;
+    SceneObject* panel = nullptr;
+    std::pair<bool, bool> mutes;
+    std::string savedUser;
+};
+
+TEST_F(LocalSettingsTest, TheStartCopiesTheSaveIntoThePreferencesAndNothingElse) {
+    EXPECT_THAT(Switches(),
+                ElementsAre("IsMusicOn 0 ui/music-off", "IsSoundOn 1 ui/sound-on", "IsVibrateOn 1 ui/vibration-on"));
+    ExpectNothingElseChanged();
+}
+
+TEST_F(LocalSettingsTest, TheSwitchesWriteOnlyTheirPreferences) {
+    popup->OnShow();
+    RunSeconds(0.5);
+    for (const char* button : {"Music", "Sound", "Vibration", "Vibration", "Vibration"}) Tap(CenterOf(Control(button)));
+    EXPECT_THAT(Switches(),
+                ElementsAre("IsMusicOn 1 ui/music-on", "IsSoundOn 0 ui/sound-off", "IsVibrateOn 0 ui/vibration-off"));
+    ExpectNothingElseChanged();
+}
+
+TEST_F(LocalSettingsTest, AMissingPreferenceReadsAsOn) {
+    Preferences::Current().DeleteAll();
+    popup->OnShow();
+    EXPECT_THAT(Switches(), ElementsAre("IsMusicOn absent ui/music-on", "IsSoundOn absent ui/sound-on",
+                                        "IsVibrateOn absent ui/vibration-on"));
+    RunSeconds(0.5);
+    Tap(CenterOf(Control("Sound")));
+    EXPECT_THAT(Switches(), ElementsAre("IsMusicOn absent ui/music-on", "IsSoundOn 0 ui/sound-off",
+                                        "IsVibrateOn absent ui/vibration-on"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Sdk/AdServerSdk.h"
 #include "Sdk/MediationSdk.h"
+#include "Sdk/NotificationSdk.h"
 #include "Sdk/RemoteConfigSdk.h"
 
 struct FakeFullScreen : MediatedFullScreen {
@@ -111,4 +113,19 @@ struct UnavailableRemoteConfig : RemoteConfigSdk {
     std::string GetString(const std::string&) const override { return ""; }
 
     int checks = 0;
+};
+
+/// Opened the game or not, as the test says.
+struct FakeNotifications : NotificationSdk {
+    void Initialize(const std::vector<NotificationChannel>&) override {}
+    std::optional<Notification> Create() override { return Notification{}; }
+    PendingNotification Schedule(const Notification&) override { return {++scheduled}; }
+    void Cancel(int) override {}
+    void CancelAllScheduled() override {}
+    bool WasOpenedFromNotification() const override { return wasOpenedFromNotification; }
+    void CancelAllDisplayed() override { ++displayedClears; }
+
+    bool wasOpenedFromNotification = false;
+    int scheduled = 0;
+    int displayedClears = 0;
 };

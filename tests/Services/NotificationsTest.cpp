@@ -1,5 +1,6 @@
 #include "Engine/Runtime/App.h"
 #include "Engine/Storage/Preferences.h"
+#include "Services/FakeSdks.h"
 #include "Services/Notifications/NotificationManager.h"
 #include "Services/ServiceTypes.h"
 #include "Support/LocalServicesTest.h"
@@ -74,6 +75,30 @@ TEST_F(NotificationsTest, ADamagedScheduleIsLoggedAndCountsAsEmpty) {
     LaunchAt("2026-06-10T14:00:00");
     EXPECT_THAT(log.lines, Contains(HasSubstr("notifications.json")));
     EXPECT_THAT(ToastsAt("2026-06-10T21:00:00"), IsEmpty());
+}
+
+TEST_F(NotificationsTest, OnlyALaunchFromANotificationClearsTheDisplayedOnes) {
+    struct Launch {
+        const char* time;
+        bool isFromNotification;
+        bool schedules;
+        int clears;
+    };
+    for (const auto& [time, isFromNotification, schedules, clears] : std::initializer_list<Launch>{
+             {"2026-06-10T13:30:00", false, true, 0},
+             {"2026-06-10T14:00:00", true, false, 1},  // The clearing does not wait for a new month.
+             {"2026-07-01T09:00:00", true, true, 1},
+             {"2026-07-02T09:00:00", false, false, 0},
+         }) {
+        SetClock(time);
+        StartLocalServices();
+        FakeNotifications notifications;
+        notifications.wasOpenedFromNotification = isFromNotification;
+        Spawn(R"({"template": "Services/Services"})");
+        RunFrames(3);
+        EXPECT_EQ(notifications.scheduled > 0, schedules) << time;
+        EXPECT_EQ(notifications.displayedClears, clears) << time;
+    }
 }
 
 }  // namespace
