@@ -1,6 +1,8 @@
 // What the table of tools/bench is made from. Each one that opens a window runs under a display, and every repetition
 // starts afresh.
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
@@ -15,8 +17,6 @@ namespace {
 
 constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
-/// The home screen's buttons slide in, and take no tap before.
-constexpr double kHomeButtonsArrive = 1.5;
 
 void ReferenceSceneBare(benchmark::State& state) {
     BareScene scene;
@@ -61,8 +61,8 @@ void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& frames
         whole.push_back(frame.whole);
         step.push_back(frame.step);
     }
-    state.counters["frame_p99"] = Percentile(whole, 0.99);
-    state.counters["step_p99"] = Percentile(step, 0.99);
+    state.counters["frame_p99"] = Percentile(std::move(whole), 0.99);
+    state.counters["step_p99"] = Percentile(std::move(step), 0.99);
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 
@@ -70,39 +70,44 @@ void Append(std::vector<FrameTimes>& frames, const std::vector<FrameTimes>& more
     frames.insert(frames.end(), more.begin(), more.end());
 }
 
-void HeldFire(benchmark::State& state) {
+/// Opens a toy's first model from the home screen, and times what the player then does with it.
+void BusyMoment(benchmark::State& state, const Tour::Toy& toy, std::vector<FrameTimes> (*play)(WindowedGame&)) {
     for (auto _ : state) {
         WindowedGame game;
         game.WalkToHome();
-        Tour::OpenFirstModel(game, Tour::kToys[0]);
-        game.Tap("GunBtnShotingType[1]");
-        ReportFrames(state, game.Hold(2.5));
+        Tour::OpenFirstModel(game, toy);
+        ReportFrames(state, play(game));
     }
 }
-BENCHMARK(HeldFire)->Name("busy/held_fire")->Iterations(1)->Unit(benchmark::kSecond);
 
-void Thunder(benchmark::State& state) {
-    for (auto _ : state) {
-        WindowedGame game;
-        game.WalkToHome();
-        Tour::OpenFirstModel(game, Tour::kToys[1]);
-        game.Tap("LightSaberInGameScreen._btnUltimate");
-        ReportFrames(state, game.Hold(4));
-    }
+std::vector<FrameTimes> HoldFire(WindowedGame& game) {
+    game.Tap("GunBtnShotingType[1]");
+    return game.Hold(2.5);
 }
-BENCHMARK(Thunder)->Name("busy/thunder")->Iterations(1)->Unit(benchmark::kSecond);
 
-void LongPuff(benchmark::State& state) {
-    for (auto _ : state) {
-        WindowedGame game;
-        game.WalkToHome();
-        Tour::OpenFirstModel(game, Tour::kToys[2]);
-        std::vector<FrameTimes> frames = game.Hold(3);
-        Append(frames, game.Wait(2.5));
-        ReportFrames(state, frames);
-    }
+std::vector<FrameTimes> HoldUltimate(WindowedGame& game) {
+    game.Tap("LightSaberInGameScreen._btnUltimate");
+    return game.Hold(4);
 }
-BENCHMARK(LongPuff)->Name("busy/long_puff")->Iterations(1)->Unit(benchmark::kSecond);
+
+std::vector<FrameTimes> DrawLongAndExhale(WindowedGame& game) {
+    std::vector<FrameTimes> frames = game.Hold(3);
+    Append(frames, game.Wait(2.5));
+    return frames;
+}
+
+BENCHMARK_CAPTURE(BusyMoment, held_fire, Tour::kToys[0], HoldFire)
+    ->Name("busy/held_fire")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BusyMoment, thunder, Tour::kToys[1], HoldUltimate)
+    ->Name("busy/thunder")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BusyMoment, long_puff, Tour::kToys[2], DrawLongAndExhale)
+    ->Name("busy/long_puff")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void GalleryScroll(benchmark::State& state) {
     constexpr int kSteps = 30;
@@ -125,35 +130,29 @@ void GalleryScroll(benchmark::State& state) {
 }
 BENCHMARK(GalleryScroll)->Name("busy/gallery_scroll")->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The longest frame in half a second after a tap that opens something.
+double LongestFrameOpening(WindowedGame& game, const std::string& target) {
+    game.Press(target);
+    std::vector<FrameTimes> frames{game.Release()};
+    Append(frames, game.Wait(0.5));
+    return std::ranges::max(frames, {}, &FrameTimes::whole).whole;
+}
+
 /// The longest frame after each first opening of a gallery or a toy.
 void FirstOpenings(benchmark::State& state) {
-    const auto longest = [](const std::vector<FrameTimes>& frames) {
-        double most = 0;
-        for (const FrameTimes& frame : frames) most = std::max(most, frame.whole);
-        return most;
-    };
     for (auto _ : state) {
         WindowedGame game;
         game.WalkToHome();
         double most = 0;
         for (const Tour::Toy& toy : Tour::kToys) {
-            game.Press(toy.homeButton);
-            std::vector<FrameTimes> frames{game.Release()};
-            Append(frames, game.Wait(0.5));
-            most = std::max(most, longest(frames));
-            game.Press(std::string(toy.card) + "[0]._btnOnClick");
-            frames = {game.Release()};
-            Append(frames, game.Wait(0.5));
-            most = std::max(most, longest(frames));
+            most = std::max(most, LongestFrameOpening(game, toy.homeButton));
+            most = std::max(most, LongestFrameOpening(game, std::string(toy.card) + "[0]._btnOnClick"));
             game.Tap(std::string(toy.screen) + "._btnBack");
             game.Wait(0.5);
             game.Tap(std::string(toy.gallery) + "._btnBack");
-            game.Wait(kHomeButtonsArrive);
+            game.Wait(WindowedGame::kHomeButtonsArrive);
         }
-        game.Press("HomeScreen._btnCharacter");
-        std::vector<FrameTimes> frames{game.Release()};
-        Append(frames, game.Wait(0.5));
-        state.counters["longest_frame"] = std::max(most, longest(frames));
+        state.counters["longest_frame"] = std::max(most, LongestFrameOpening(game, "HomeScreen._btnCharacter"));
     }
 }
 BENCHMARK(FirstOpenings)->Name("first_openings")->Iterations(1)->Unit(benchmark::kSecond);

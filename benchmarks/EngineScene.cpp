@@ -15,13 +15,17 @@ Vec3 ToWorld(ReferenceScene::Point point) {
            Sprite::kPixelsPerUnit;
 }
 
+/// The scene's clock, which moves a fixed step each frame, as the bare program's does.
+double SceneSeconds() {
+    return static_cast<double>(Time::Frame()) * ReferenceScene::kFrameSeconds;
+}
+
 class Mover final : public Component {
 public:
     explicit Mover(int index) : _index(index) {}
 
     void OnFrame() override {
-        const double seconds = static_cast<double>(Time::Frame()) * ReferenceScene::kFrameSeconds;
-        Owner().GetTransform().SetLocalPosition(ToWorld(ReferenceScene::MoverAt(_index, seconds)));
+        Owner().GetTransform().SetLocalPosition(ToWorld(ReferenceScene::MoverAt(_index, SceneSeconds())));
     }
 
 private:
@@ -31,8 +35,7 @@ private:
 class Turner final : public Component {
 public:
     void OnFrame() override {
-        const double seconds = static_cast<double>(Time::Frame()) * ReferenceScene::kFrameSeconds;
-        Owner().GetTransform().SetLocalEulerAngles({0, 0, -ReferenceScene::BannerTurnAt(seconds)});
+        Owner().GetTransform().SetLocalEulerAngles({0, 0, -ReferenceScene::BannerTurnAt(SceneSeconds())});
     }
 };
 

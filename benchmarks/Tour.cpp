@@ -29,12 +29,12 @@ void VisitEverything(WindowedGame& game) {
         game.Wait(0.5);
         game.Tap("SettingsPopup._closeXButton");
         game.Tap(std::string(toy.gallery) + "._btnBack");
-        game.Wait(1.5);  // The home screen's buttons slide in, and take no tap before.
+        game.Wait(WindowedGame::kHomeButtonsArrive);
     }
     game.Tap("HomeScreen._btnCharacter");
     game.Wait(1);
     game.Tap("BackgroundGalleryScreen._btnBack");
-    game.Wait(1.5);
+    game.Wait(WindowedGame::kHomeButtonsArrive);
     game.Tap("HomeScreen._btnSettings");
     game.Wait(0.5);
     game.Tap("SettingsPopup._closeXButton");

@@ -2,34 +2,15 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/core.h>
 
-#include "App/Playtest/FieldPath.h"
+#include "App/Playtest/Playtest.h"
 #include "Engine/Runtime/App.h"
 #include "Engine/Scene/World.h"
 #include "_Game/Scripts/Data/DataManager.h"
 #include "_Game/Scripts/Data/MiniGameData.h"
 #include "_Game/Scripts/UI/Core/UIBase.h"
-
-namespace {
-
-Vec2 Locate(const std::string& target, const LocalServices& services) {
-    if (target.starts_with("ad.")) {
-        const Handle<SceneObject> advertisement = services.FindTarget(target);
-        if (!advertisement) throw std::runtime_error("There is no " + target);
-        return FieldPath::PointAt(*advertisement);
-    }
-    if (target.find(',') == target.npos) return FieldPath::PointAt(FieldPath::FindObject(target));
-    std::istringstream shares(target);
-    Vec2 share;
-    char comma = 0;
-    shares >> share.x >> comma >> share.y;
-    return share * Vec2(Screen::GetSize());
-}
-
-}  // namespace
 
 WindowedGame::WindowedGame(Advertisements advertisements) : _host({PocketToys::kName, Size(540, 960), {}}) {
     std::ofstream(_data.Path() / "local_services.json") << fmt::format(
@@ -60,7 +41,7 @@ std::vector<FrameTimes> WindowedGame::Wait(double seconds) {
 }
 
 FrameTimes WindowedGame::Point(PointerInput::Kind kind, const std::string& target, int finger) {
-    _fingers[finger] = Locate(target, _game->Services());
+    _fingers[finger] = Playtest::Locate(target, _game->Services());
     _frames->Send({kind, finger, _fingers[finger]});
     return RunFrame();
 }
@@ -106,7 +87,7 @@ void WindowedGame::WalkToHome() {
     Tap("IntroductionScreen._btnNext");
     Tap("IntroductionScreen._btnStart");
     CloseAdvertisement();
-    Wait(1.5);
+    Wait(kHomeButtonsArrive);
     if (!Shows("HomeScreen")) throw std::runtime_error("The script did not reach the home screen.");
 }
 

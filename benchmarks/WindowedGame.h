@@ -43,6 +43,8 @@ public:
     long OutwardEvents() const { return _outwardEvents; }
 
     static constexpr const char* kMiddle = "0.5,0.5";
+    /// Seconds in which the home screen's buttons slide in. They take no tap before.
+    static constexpr double kHomeButtonsArrive = 1.5;
 
 private:
     FrameTimes Point(PointerInput::Kind kind, const std::string& target, int finger);

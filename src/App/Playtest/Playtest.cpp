@@ -114,7 +114,7 @@ Json Playtest::Wait(Words& words) {
 Json Playtest::Point(PointerInput::Kind kind, Words& words) {
     const auto target = Take<std::string>(words, "a target");
     const int finger = TakeFinger(words);
-    _fingers[finger] = Locate(target);
+    _fingers[finger] = Locate(target, _game->Services());
     Send(kind, finger);
     return nullptr;
 }
@@ -185,11 +185,10 @@ Json Playtest::Quit(Words&) {
     return nullptr;
 }
 
-Vec2 Playtest::Locate(const std::string& target) {
+Vec2 Playtest::Locate(const std::string& target, const LocalServices& services) {
     if (target.find(',') != target.npos) return ParseShares(target) * Vec2(Screen::GetSize());
     const bool isOutside = target.starts_with("ad.") || target.starts_with("consent.");
-    const Handle<SceneObject> widget =
-        isOutside ? _game->Services().FindTarget(target) : &FieldPath::FindObject(target);
+    const Handle<SceneObject> widget = isOutside ? services.FindTarget(target) : &FieldPath::FindObject(target);
     if (!widget) throw ArgumentError("There is no " + target + " on the screen.");
     return FieldPath::PointAt(*widget);
 }

@@ -21,6 +21,8 @@ public:
 
     /// Runs one command and gives its answer. A bad command is an error answer.
     Json Execute(const std::string& line);
+    /// A target as the commands take it, in pixels from the screen's top left. Throws ArgumentError.
+    static Vec2 Locate(const std::string& target, const LocalServices& services);
     bool HasQuit() const { return !_game; }
 
     /// The game, until it has quit.
@@ -49,8 +51,6 @@ private:
     Json Quit(Words& words);
 
     Json Point(PointerInput::Kind kind, Words& words);
-    /// Pixels from the screen's top left.
-    Vec2 Locate(const std::string& target);
     void Send(PointerInput::Kind kind, int finger);
     void RunFrame();
 

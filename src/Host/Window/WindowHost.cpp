@@ -40,7 +40,8 @@ public:
     bool IsClosed() const { return _closed || _signals.Arrived(); }
 
     void RunFrame(Application& application) {
-        if (!_started) _clock = {};
+        const bool isFirst = !std::exchange(_started, true);
+        if (isFirst) _clock = {};
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
         application.Step(_clock.Tick());
         _device.EndFrame();
@@ -49,7 +50,7 @@ public:
         } else {
             Show(application);
         }
-        if (!std::exchange(_started, true)) FinishStartingUp();
+        if (isFirst) FinishStartingUp();
     }
 
 private:

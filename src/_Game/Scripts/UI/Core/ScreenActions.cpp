@@ -20,7 +20,8 @@ void OfferRefill(MODEGAME toy) {
 }
 
 void WithdrawRefill() {
-    const Handle<RefillPopUp> refill = UIManager::Instance() ? UIManager::Instance()->GetPopup<RefillPopUp>() : nullptr;
+    const Handle<UIManager> screens = UIManager::Instance();
+    const Handle<RefillPopUp> refill = screens ? screens->GetPopup<RefillPopUp>() : nullptr;
     if (refill && refill->IsShowing()) refill->OnHide();
 }
 
