@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Support/LogRecorder.h"
 #include "Support/TemporaryFolder.h"
 
 namespace {
@@ -85,6 +87,23 @@ TEST(InterruptedSaveTest, LeavesTheOldBlockOrTheNewOne) {
         // Open, two writes, sync, rename; then the folder's open and sync; then no mishap at all.
         EXPECT_THAT(outcomes, testing::ElementsAre("old", "old", "old", "old", "old", "new", "new", "new"));
     }
+}
+
+TEST(InterruptedSaveTest, AFailedSaveLeavesTheEarlierFileAndIsTriedAgain) {
+    const TemporaryFolder folder;
+    const LogRecorder log;
+    const auto file = folder.Write("preferences.json", R"({"a":1})");
+    Preferences preferences(file);
+    preferences.SetInt("a", 2);
+    mishap = Mishap::Failure;
+    callsUntilMishap = 2;  // The first write.
+    preferences.Save();
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Cannot write")));
+    EXPECT_EQ(Files::Read(file), R"({"a":1})");
+    const auto left = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(left, 1) << "The temporary file is removed";
+    preferences.Save();
+    EXPECT_EQ(Files::Read(file), R"({"a":2})");
 }
 
 }  // namespace

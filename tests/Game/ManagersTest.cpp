@@ -106,8 +106,10 @@ TEST_F(ManagersTest, AGunListAddsItsFreeGunsToTheUnlocksAndStoresThemOnce) {
     LightSaberConfig sabers;
     sabers.MODEGAME = MODEGAME::LIGHTSABER;
     DataManager::Instance()->GameConfigsList = {&sabers, &guns};
-    const std::filesystem::path blocked = dataFolder.Path() / "preferences.json.tmp";
-    std::filesystem::create_directory(blocked);
+    // A folder in the file's place makes every save fail.
+    const std::filesystem::path blocked = dataFolder.Path() / "preferences.json";
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked / "in the way");
     log.lines.clear();
 
     Toys().CreateData();
@@ -115,7 +117,7 @@ TEST_F(ManagersTest, AGunListAddsItsFreeGunsToTheUnlocksAndStoresThemOnce) {
     EXPECT_THAT(Stored("MiniGameData"), HasSubstr(R"({"ItemUnlockList":[2,0],"MODEGAME":1})"));
     EXPECT_THAT(Toys().GetModeGameSaveData(MODEGAME::LIGHTSABER)->ItemUnlockList, testing::IsEmpty());
     EXPECT_THAT(log.lines, ElementsAre("Mode gameGUN", HasSubstr("preferences.json"), "Mode gameLIGHTSABER"));
-    std::filesystem::remove(blocked);
+    std::filesystem::remove_all(blocked);
 }
 
 struct NamelessDeviceTest : ManagersTest {

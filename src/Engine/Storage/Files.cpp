@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
@@ -24,23 +25,57 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
+/// A name beside the file that nothing holds, whatever an earlier run left there.
+fs::path FreeTemporaryName(const fs::path& file) {
+    static unsigned lastNumber = 0;
+    std::error_code missing;
+    fs::path name;
+    do {
+        name = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++lastNumber);
+    } while (fs::exists(fs::symlink_status(name, missing)));
+    return name;
+}
+
+enum class Keeping { Moved, Copied };
+
+/// Keeps the file under a free name beside it, and logs why.
+void KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
+    std::error_code error;
+    fs::path aside = fs::path(file) += ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+    const bool moved = keeping == Keeping::Moved;
+    moved ? fs::rename(file, aside, error) : static_cast<void>(fs::copy_file(file, aside, error));
+    const std::string what =
+        fmt::format("{} {} ({})", file.string(), moved ? "cannot be read" : "is read in part", reason);
+    const std::string where = error ? fmt::format("it could not be {}: {}", moved ? "moved" : "copied", error.message())
+                                    : fmt::format("{} is kept as {}", moved ? "it" : "the whole file", aside.string());
+    Log::Error(what + "; " + where);
+}
+
 }  // namespace
 
-std::string Read(const fs::path& file) {
-    const FileDescriptor input(file, O_RDONLY);
+// Opening does not wait for a writer, so that a pipe or a device at the name is refused instead of hanging.
+std::string Read(const fs::path& file, std::size_t limit) {
+    const FileDescriptor input(file, O_RDONLY | O_NONBLOCK);
+    struct stat facts {};
+    input.Check(fstat(input.Get(), &facts) == 0, "examine");
+    if (!S_ISREG(facts.st_mode)) throw IoError(fmt::format("{} is not a regular file", file.string()));
+    const auto tooLarge = [&] { return IoError(fmt::format("{} is larger than {} bytes", file.string(), limit)); };
+    if (static_cast<std::uintmax_t>(facts.st_size) > limit) throw tooLarge();
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
         input.Check(count > 0 || errno == EINTR, "read");
         if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > limit) throw tooLarge();
     }
     return bytes;
 }
 
 void WriteAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path temporary = fs::path(file) += ".tmp";
+    const fs::path temporary = FreeTemporaryName(file);
+    const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_EXCL);
     try {
-        const FileDescriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         WriteAll(output, bytes);
         output.Check(fsync(output.Get()) == 0, "sync");
         output.Check(std::rename(temporary.c_str(), file.c_str()) == 0, "rename");
@@ -53,12 +88,11 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {
-    std::error_code error;
-    fs::path aside = fs::path(file) += ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
-    fs::rename(file, aside, error);
-    Log::Error(fmt::format("{} cannot be read ({}); {}", file.string(), reason,
-                           error ? "it could not be moved: " + error.message() : "it is kept as " + aside.string()));
+    KeepAside(file, reason, Keeping::Moved);
+}
+
+void CopyAside(const fs::path& file, std::string_view reason) {
+    KeepAside(file, reason, Keeping::Copied);
 }
 
 }  // namespace Files

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace Files {
 
-/// The whole file. Throws IoError.
-std::string Read(const std::filesystem::path& file);
+/// The whole file. Throws IoError when it is not a regular file, or holds more than the limit.
+std::string Read(const std::filesystem::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 /// Replaces the file so that a crash at any moment leaves its old contents or its new ones. Throws IoError.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a damaged file to a free name beside it, where it can be recovered by hand, and logs why.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
+/// The same for a file that was read in part: it stays, and a copy goes to the free name.
+void CopyAside(const std::filesystem::path& file, std::string_view reason);
 
 }  // namespace Files

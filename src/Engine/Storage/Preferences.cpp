@@ -1,11 +1,14 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <climits>
+#include <optional>
+
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
-#include "Engine/Types/TypeOf.h"
-#include "Engine/Types/ValueJson.h"
+#include "Engine/Types/Json.h"
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code ignored;
@@ -18,16 +21,41 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     }
 }
 
+namespace {
+
+constexpr std::size_t kLargestFile = 8 << 20;
+
+/// A text, or an integer that fits in an int.
+std::optional<std::variant<int, std::string>> Storable(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= INT_MAX) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A value that cannot be stored costs its own key only. The file as it was is kept beside it, and the next save
+// writes the rest without that key.
 void Preferences::Load() {
-    const Json document = ParseJson(Files::Read(_file));
+    const Json document = ParseJson(Files::Read(_file, kLargestFile));
     if (!document.is_object()) throw DataError("expected an object");
+    std::vector<std::string> dropped;
     for (const auto& member : document.items()) {
-        if (member.value().is_string()) {
-            _values[member.key()] = member.value().get<std::string>();
+        if (auto value = Storable(member.value())) {
+            _values[member.key()] = std::move(*value);
         } else {
-            ValueReader().Read(ValueOf(_values[member.key()].emplace<int>()), member.value());
+            dropped.push_back(member.key());
         }
     }
+    if (dropped.empty()) return;
+    _changed = true;
+    Files::CopyAside(_file, fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", ")));
 }
 
 template <class T>

@@ -10,7 +10,8 @@
 /// Integers and texts by key, kept as one flat JSON object. Changes reach the file at Save, on pause and at quit.
 class Preferences : public Ambient<Preferences> {
 public:
-    /// A file that cannot be read is set aside, and the preferences start empty.
+    /// A file that cannot be read is set aside, and the preferences start empty. A value that they cannot hold costs
+    /// its own key only, and a copy of the file is kept aside.
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
