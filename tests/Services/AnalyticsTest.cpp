@@ -30,6 +30,12 @@ TEST_F(AnalyticsTest, AFunnelStepIsSentOncePerInstallAndOtherEventsEveryTime) {
     EXPECT_THAT(play(), ElementsAre("select_gun {}", R"(gun_select {"item":"Bulldog"})"));
 }
 
+TEST_F(AnalyticsTest, AStepIsOnTheDiskWithItsEventSoThatAKilledGameDoesNotSendItAgain) {
+    Launch();
+    AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+    EXPECT_TRUE(ReadJsonFile(dataFolder.Path() / "preferences.json").contains("stepst5_refill"));
+}
+
 TEST_F(AnalyticsTest, AFailureToSendIsLoggedAndAFailedStepIsTriedAgain) {
     Launch();
     const auto send = [this] {

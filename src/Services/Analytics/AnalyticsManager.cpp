@@ -16,11 +16,13 @@ void Send(const std::string& name, const Parameters& parameters = {}) {
     Guarded([&] { SendUnguarded(name, parameters); });
 }
 
-/// The key is stored only once the event has gone, so that an event which failed is tried again.
+/// The key is stored only once the event has gone, so that an event which failed is tried again. It reaches the disk
+/// at once, as the event does, so that a game killed afterwards does not send it twice.
 void SendAndRemember(const std::string& key, const std::string& name, const Parameters& parameters = {}) {
     Guarded([&] {
         SendUnguarded(name, parameters);
         Preferences::Current().SetInt(key, 0);
+        Preferences::Current().Save();
     });
 }
 
