@@ -170,6 +170,19 @@ TEST_F(VapeTest, LeavingInMidDrawEndsTheDrawAndTheJuiceCarriesOver) {
     EXPECT_EQ(Get("VapeController._spriteJuice.sprite"), "vapes/juice-rainbow");
 }
 
+TEST_F(VapeTest, LeavingWhileACoughIsHeldBackStillRefillsTheLungs) {
+    Hold(2.1);
+    Tap("VapeInGameScreen._btnBack 1");
+    EXPECT_THAT(Showing(), ElementsAre("VapeGalleryScreen"));
+    Wait(2.5);
+    Go("VapeItem._btnOnClick");
+    EXPECT_EQ(Number("VapeInGameScreen._lungFill.fill"), 1);
+    events.clear();
+    Hold(0.3);
+    Wait(1);
+    EXPECT_THAT(Sounds(), ElementsAre("Vape_Holding", "blow_15"));
+}
+
 TEST_F(VapeTest, ZoomWaitsForTheJuiceListAndASecondPressCancelsIt) {
     Tap("VapeInGameScreen._btnJuice");
     Tap("VapeInGameScreen._btnZoom");

@@ -43,7 +43,12 @@ void VapeInGameScreen::OnShow() {
 // The player can leave in mid-draw or mid-zoom, and nothing of that may reach the next toy.
 void VapeInGameScreen::OnHide() {
     GameController::UICallBack_Action.Remove(this, &VapeInGameScreen::ResetUI);
-    for (const RoutineId pending : {_pendingCough, _borderFlash, _pendingZoom}) StopRoutine(pending);
+    // A cough that is still held back keeps its refill, since the meter keeps its value for the player's return.
+    if (const RoutineId cough = std::exchange(_pendingCough, {}); cough != RoutineId{}) {
+        StopRoutine(cough);
+        RefillLungs();
+    }
+    for (const RoutineId pending : {_borderFlash, _pendingZoom}) StopRoutine(pending);
     _isTouching = false;
     Controller = nullptr;
     CameraController::Instance()->StopZoom();
@@ -95,6 +100,7 @@ void VapeInGameScreen::Cough() {
     Controller->SetUpCough();
     WarningCough();
     _pendingCough = CallAfter(RealSeconds(kHeldBreathSeconds), [this] {
+        _pendingCough = {};
         RefillLungs();
         GameController::ReleaseTouch_Action.Raise();
     });
