@@ -106,8 +106,12 @@ TEST_F(PopupsTest, TheRefillOfferGoesWithTheToyItWasFor) {
     ASSERT_THAT(Showing(), Contains("RefillPopUp"));
     Do("release");
     CloseAd();
+    events.clear();
+    Tap("RefillPopUp._btnReload");  // While it shrinks.
     Wait(0.6);
     EXPECT_THAT(Showing(), ElementsAre("GunGalleryScreen"));
+    EXPECT_THAT(Sounds(), IsEmpty());
+    EXPECT_THAT(Each("ad", "format"), IsEmpty()) << "The medium rectangle stays";
 }
 
 /// The game's settings popup, switched to keep its switches in preferences of their own, over a save with the music

@@ -40,6 +40,11 @@ void RefillPopUp::SetTitleContent(MODEGAME modegame) {
     FrameWorkUtility::SetActive(_vapeIconCv, modegame == MODEGAME::VAPE);
 }
 
+void RefillPopUp::Withdraw() {
+    _isHiding = true;
+    OnHide();
+}
+
 void RefillPopUp::Refill() {
     if (std::exchange(_isHiding, true)) return;
     const auto refill = [this] {

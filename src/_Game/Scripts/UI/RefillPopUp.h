@@ -14,6 +14,8 @@ public:
 
     /// Shows that toy's icon.
     void SetTitleContent(MODEGAME modegame);
+    /// Takes the offer back, for a toy that has gone. The shrinking panel takes no tap.
+    void Withdraw();
 
 private:
     void Refill();

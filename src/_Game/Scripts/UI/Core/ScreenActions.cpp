@@ -22,7 +22,7 @@ void OfferRefill(MODEGAME toy) {
 void WithdrawRefill() {
     const Handle<UIManager> screens = UIManager::Instance();
     const Handle<RefillPopUp> refill = screens ? screens->GetPopup<RefillPopUp>() : nullptr;
-    if (refill && refill->IsShowing()) refill->OnHide();
+    if (refill && refill->IsShowing()) refill->Withdraw();
 }
 
 void ToggleActive(SceneObject& object) {
