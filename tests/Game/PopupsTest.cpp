@@ -91,6 +91,21 @@ TEST_F(PopupsTest, AFirstLaunchWithNoNetworkAsksForConsentAndThenForANetwork) {
     EXPECT_THAT(Showing(), UnorderedElementsAre("LanguageScreen", "NoInternetPopup"));
 }
 
+// The services kit's popup belongs to the loading screen and the game's to the rest, so that no screen shows both.
+TEST_F(PopupsTest, ALaunchWithNoNetworkShowsOneNoConnectionPopupAtATime) {
+    Launch();
+    game.emplace(dataFolder.Path());
+    Do("network none");
+    Wait(0.1);
+    EXPECT_EQ(Get("PopupInternetConnection.isShow"), true);
+    Tap("PopupInternetConnection.btnOk");
+    EXPECT_THAT(Each("intent", "action"), ElementsAre("android.settings.WIFI_SETTINGS"));
+    EXPECT_THAT(Showing(), IsEmpty());
+    Wait(5);
+    EXPECT_EQ(Do("count PopupInternetConnection"), 0);
+    EXPECT_THAT(Showing(), UnorderedElementsAre("LanguageScreen", "NoInternetPopup"));
+}
+
 // An interstitial before the gallery releases the finger that holds the empty gun, which brings up the offer to refill
 // beneath the advertisement.
 TEST_F(PopupsTest, TheRefillOfferGoesWithTheToyItWasFor) {
