@@ -17,7 +17,7 @@ public:
         std::function<void(T&)> onDestroy;
         bool collectionCheck = true;  ///< Refuse an object that is already in the pool.
         int defaultCapacity = 10;
-        int maxSize = 10000;  ///< An object given back to a pool this full is destroyed.
+        int maxSize = 10000;  ///< An object given back to a pool this full is destroyed instead of put away.
     };
 
     explicit ObjectPool(Settings settings) : _settings(std::move(settings)) {
@@ -39,9 +39,9 @@ public:
         if (_settings.collectionCheck && std::ranges::count(_stored, Handle<T>(&object)) > 0) {
             throw OperationError("The object has already been released to the pool.");
         }
+        if (std::ssize(_stored) >= _settings.maxSize) return _settings.onDestroy(object);
         _settings.onRelease(object);
-        if (std::ssize(_stored) < _settings.maxSize) return _stored.push_back(&object);
-        _settings.onDestroy(object);
+        _stored.push_back(&object);
     }
 
 private:

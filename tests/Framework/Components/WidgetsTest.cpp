@@ -152,4 +152,37 @@ TEST_F(ComponentTest, ASpawnerReusesItsStoredItem) {
     EXPECT_EQ(&spawner.Get(), stored.Get());
 }
 
+/// Notes which hooks its pool calls.
+class NotingPooler : public PoolerBase<Item> {
+public:
+    void Start(Handle<Item> prefab) { InitPool(std::move(prefab), 1, 1, true); }
+
+    std::string calls;
+
+protected:
+    void ReleaseSetup(Item& obj) override {
+        calls += "put away ";
+        PoolerBase::ReleaseSetup(obj);
+    }
+    void DestroySetup(Item& obj) override {
+        calls += "destroy ";
+        PoolerBase::DestroySetup(obj);
+    }
+
+    BOOST_DESCRIBE_CLASS(NotingPooler, (PoolerBase<Item>), (), (), ())
+};
+
+TEST_F(ComponentTest, AnItemGivenBackToAFullPoolIsDestroyedWithoutBeingPutAway) {
+    SceneObject& object = Spawn(R"({"children": {"Model": {"Item": {}}}})");
+    auto& pooler = object.Add<NotingPooler>();
+    pooler.Start(object.FindChild("Model")->Get<Item>());
+    Item& first = pooler.Get();
+    Item& second = pooler.Get();
+    pooler.Release(first);
+    pooler.Release(second);
+    RunFrames();
+    EXPECT_EQ(pooler.calls, "put away destroy ");
+    EXPECT_EQ(World::Current().FindAll<Item>().size(), 2) << "The model and the stored copy";
+}
+
 }  // namespace
