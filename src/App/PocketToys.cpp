@@ -1,7 +1,9 @@
 #include "App/PocketToys.h"
 
 #include "Framework/FrameworkComponents.h"
+#include "Framework/Scripts/GooleSheetsConfigSO/SheetService.h"
 #include "Host/AssetFolders.h"
+#include "Sdk/Local/LocalSettings.h"
 #include "Services/ServiceTypes.h"
 #include "_Game/GameTypes.h"
 #include "_Game/Scripts/Loading/SceneNames.h"
@@ -10,6 +12,8 @@ PocketToys::PocketToys(const Ports& ports, const std::filesystem::path& dataFold
     : _runtime(ports, {kName, "org.example.pockettoys", dataFolder, {SourceAssetFolder(), BakedAssetFolder()}}),
       _strings(SourceAssetFolder() / "strings") {
     RegisterAllTypes();
+    Framework::SheetService::Configure({.addressPrefix = LocalSettings().GetText(
+                                            "sheets.addressPrefix", Framework::SheetService::kDefaultAddressPrefix)});
 }
 
 void PocketToys::Launch() {

@@ -3,6 +3,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Framework/Scripts/GooleSheetsConfigSO/SheetService.h"
+#include "Game/GameTest.h"
 #include "Support/EngineTest.h"
 #include "_Game/GameTypes.h"
 #include "_Game/Scripts/Observes/Common.h"
@@ -133,6 +135,16 @@ TEST_F(TabsTest, AnotherPageSetOnTheToggleIsTheOneItShowsAndHides) {
     toggle->SetToggle(false);
     EXPECT_EQ(Alpha(1), 0);
     EXPECT_EQ(Alpha(0), 1) << "the first page is no longer the toggle's";
+}
+
+using SheetToolTest = GameTest;
+
+TEST_F(SheetToolTest, ReachesTheSpreadsheetServiceUnlessTheServiceSettingsPointElsewhere) {
+    using Framework::SheetService::ExportAddress;
+    Launch();
+    EXPECT_EQ(ExportAddress("s", "1"), "https://docs.google.com/spreadsheets/d/s/export?gid=1&format=tsv");
+    Launch(R"({"sheets": {"addressPrefix": "http://127.0.0.1:8080/d/"}})");
+    EXPECT_EQ(ExportAddress("s", "1"), "http://127.0.0.1:8080/d/s/export?gid=1&format=tsv");
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ double LocalSettings::GetNumber(const std::string& key, double fallback) const {
     return LastGiven(_files, key, &Json::is_number, fallback);
 }
 
+std::string LocalSettings::GetText(const std::string& key, const std::string& fallback) const {
+    return LastGiven(_files, key, &Json::is_string, fallback);
+}
+
 Json LocalSettings::GetObject(const std::string& key) const {
     Json merged = Json::object();
     for (const Json& file : _files) {

@@ -13,6 +13,7 @@ public:
 
     bool GetBool(const std::string& key, bool fallback) const;
     double GetNumber(const std::string& key, double fallback) const;
+    std::string GetText(const std::string& key, const std::string& fallback) const;
     /// The members of the shipped object, with those of the overriding one laid over them.
     Json GetObject(const std::string& key) const;
 

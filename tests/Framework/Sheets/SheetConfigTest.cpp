@@ -155,6 +155,7 @@ TEST_F(SheetSync, OpensOnlyAddressesUnderThePrefix) {
         void StartIntent(const std::string&) override {}
         void OpenAddress(const std::string& address) override { opened.push_back(address); }
     } browser;
+    SheetService::Configure({.addressPrefix = ""});
     EXPECT_THROW(sheet.OpenSheet(), OperationError);
     SheetService::Configure({"https://sheets.example/d/"});
     sheet.OpenSheet();

@@ -7,15 +7,18 @@
 /// Where the designers' spreadsheets are kept, and the way to them.
 namespace Framework::SheetService {
 
+/// The spreadsheet service's own address for documents.
+inline constexpr const char* kDefaultAddressPrefix = "https://docs.google.com/spreadsheets/d/";
+
 struct Settings {
-    /// What stands before a spreadsheet's identifier in its address. No sheet can be reached until it is set.
-    std::string addressPrefix;
+    /// What stands before a spreadsheet's identifier in its address. No sheet can be reached while it is empty.
+    std::string addressPrefix = kDefaultAddressPrefix;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
 };
 
 void Configure(Settings settings);
 
-/// Both throw OperationError while no prefix is set, and ArgumentError for an identifier that would leave it.
+/// Both throw OperationError while the prefix is empty, and ArgumentError for an identifier that would leave it.
 std::string ExportAddress(std::string_view sheetId, std::string_view gridId);
 std::string EditAddress(std::string_view sheetId, std::string_view gridId);
 
