@@ -15,7 +15,23 @@ BOOST_DEFINE_FIXED_ENUM_CLASS(NotiType, std::int32_t, NONE, DAILY_12_AM, DAILY_9
 
 /// The channel and the icons of each kind of notification.
 struct NotificationConfig : Asset {
-    struct NotiData {
+    /// One kind of notification, as the designers configure it.
+    class NotiData {
+    public:
+        const std::string& ChannelID() const { return channelID; }
+        void SetChannelID(std::string value) { channelID = std::move(value); }
+        const std::string& ChannelName() const { return channelName; }
+        void SetChannelName(std::string value) { channelName = std::move(value); }
+        const std::string& ChannelDes() const { return channelDes; }
+        void SetChannelDes(std::string value) { channelDes = std::move(value); }
+        const std::string& SmallIconName() const { return smallIconName; }
+        void SetSmallIconName(std::string value) { smallIconName = std::move(value); }
+        const std::string& LargeIconName() const { return largeIconName; }
+        void SetLargeIconName(std::string value) { largeIconName = std::move(value); }
+
+    private:
+        friend NotificationConfig;
+
         std::string channelID;  ///< Also the notification's group.
         std::string channelName;
         std::string channelDes;
@@ -32,11 +48,10 @@ struct NotificationConfig : Asset {
         std::string largeIconName;
         NotiType notiType = NotiType::NONE;
 
-        BOOST_DESCRIBE_CLASS(NotiData, (),
+        BOOST_DESCRIBE_CLASS(NotiData, (), (), (),
                              (channelID, channelName, channelDes, canShowBadge, canBypassDnd, enableLights,
                               enableVibration, virationPattern, explicitID, title, content, group, smallIconName,
-                              largeIconName, notiType),
-                             (), ())
+                              largeIconName, notiType))
     };
 
     std::vector<NotiData> dataList;

@@ -49,7 +49,8 @@ void NotificationManager::OnFirstFrame() {
 
 void NotificationManager::OnInitChannelNoti() {
     std::vector<NotificationChannel> channels;
-    for (const auto& entry : data->dataList) channels.push_back({entry.channelID, entry.channelName, entry.channelDes});
+    for (const auto& entry : data->dataList)
+        channels.push_back({entry.ChannelID(), entry.ChannelName(), entry.ChannelDes()});
     Manager().Initialize(channels);
     isInited = true;
 }
@@ -123,8 +124,8 @@ void NotificationManager::SendNotification(NotiType notiType, DateTime fireTime)
     Guarded([&] {
         const NotificationConfig::NotiData* entry = data->FindByType(notiType);
         if (!entry) return;
-        SendNotification(App::ProductName(), RandomContent(), fireTime, std::nullopt, false, entry->channelID,
-                         entry->smallIconName, entry->largeIconName);
+        SendNotification(App::ProductName(), RandomContent(), fireTime, std::nullopt, false, entry->ChannelID(),
+                         entry->SmallIconName(), entry->LargeIconName());
     });
 }
 

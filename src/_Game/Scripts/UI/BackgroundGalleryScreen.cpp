@@ -9,6 +9,7 @@
 void BackgroundGalleryScreen::OnInit(UIManager& uiManager) {
     GalleryScreen::OnInit(uiManager);
     _userData = &UserData::Current();
+    _backGroundConfig = DataManager::Instance()->GetConfig<BackGroundConfig>();
     ParkList();
 }
 
@@ -28,7 +29,8 @@ void BackgroundGalleryScreen::OnHide() {
 }
 
 void BackgroundGalleryScreen::SpawnBackGroundItem() {
-    Fill(_listBGItems, _itemCharBGPrefab, DataManager::Instance()->GetItems<BackGroundConfig>());
+    const std::vector<BackgroundData> none;
+    Fill(_listBGItems, _itemCharBGPrefab, _backGroundConfig ? _backGroundConfig->ListItem : none);
 }
 
 void BackgroundGalleryScreen::SetUpBackGround(const BackgroundData& backgroundData) {

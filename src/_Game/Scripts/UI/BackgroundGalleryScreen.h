@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "_Game/Scripts/Configs/BackGroundConfig.h"
 #include "_Game/Scripts/Data/UserData.h"
 #include "_Game/Scripts/UI/BackgroundItem.h"
 #include "_Game/Scripts/UI/Core/GalleryScreen.h"
@@ -28,7 +29,9 @@ private:
     int _currentBgId = 0;
     Handle<UserData> _userData;
     std::vector<Handle<BackgroundItem>> _listBGItems;
+    Handle<BackGroundConfig> _backGroundConfig;
 
     BOOST_DESCRIBE_CLASS(BackgroundGalleryScreen, (GalleryScreen), (), (),
-                         (_charImg, _itemCharBGPrefab, _scrollRect, _currentBgId, _userData, _listBGItems))
+                         (_charImg, _itemCharBGPrefab, _scrollRect, _currentBgId, _userData, _listBGItems,
+                          _backGroundConfig))
 };

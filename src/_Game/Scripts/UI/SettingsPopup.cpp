@@ -8,23 +8,20 @@
 #include "_Game/Scripts/UI/Saber/LightSaberGalleryScreen.h"
 #include "_Game/Scripts/UI/Vape/VapeGalleryScreen.h"
 
-std::array<SettingsPopup::Switch, 3> SettingsPopup::Switches() const {
-    return {{{"IsMusicOn", &UserData::HasMusic, &UserData::SetMusic, _musicButton, _musicIconImage, _musicOnSprite,
-              _musicOffSprite},
-             {"IsSoundOn", &UserData::HasSound, &UserData::SetSound, _soundButton, _soundIconImage, _soundOnSprite,
-              _soundOffSprite},
-             {"IsVibrateOn", &UserData::HasVibration, &UserData::SetVibration, _vibrateButton, _vibrateIconImage,
-              _vibrateOnSprite, _vibrateOffSprite}}};
-}
-
 void SettingsPopup::OnInit(UIManager& uiManager) {
     PopupBase::OnInit(uiManager);
-    for (const Switch& setting : Switches()) {
+    _isMusicOn = {"IsMusicOn",     &UserData::HasMusic, &UserData::SetMusic, _musicButton,
+                  _musicIconImage, _musicOnSprite,      _musicOffSprite};
+    _isSoundOn = {"IsSoundOn",     &UserData::HasSound, &UserData::SetSound, _soundButton,
+                  _soundIconImage, _soundOnSprite,      _soundOffSprite};
+    _isVibrateOn = {"IsVibrateOn",     &UserData::HasVibration, &UserData::SetVibration, _vibrateButton,
+                    _vibrateIconImage, _vibrateOnSprite,        _vibrateOffSprite};
+    for (const Switch* setting : Switches()) {
         // Writing the saved value back is what hands the mutes to the audio manager.
-        Set(setting, (UserData::Current().*setting.isSavedOn)());
-        setting.button->Clicked.Add(this, [this, setting] {
+        Set(*setting, (UserData::Current().*setting->isSavedOn)());
+        setting->button->Clicked.Add(this, [this, setting] {
             PlayClickSound();
-            Set(setting, !IsOn(setting));
+            Set(*setting, !IsOn(*setting));
         });
     }
     _closeButton->Clicked.Add(this, &SettingsPopup::Close);
@@ -61,7 +58,7 @@ void SettingsPopup::Set(const Switch& setting, bool isOn) {
 }
 
 void SettingsPopup::Refresh() {
-    for (const Switch& setting : Switches()) setting.Show(IsOn(setting));
+    for (const Switch* setting : Switches()) setting->Show(IsOn(*setting));
 }
 
 void SettingsPopup::Close() {

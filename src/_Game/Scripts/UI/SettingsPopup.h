@@ -20,9 +20,9 @@ public:
 private:
     /// One switch: where it is kept, and how it looks.
     struct Switch {
-        const char* localKey;
-        bool (UserData::*isSavedOn)() const;
-        void (UserData::*save)(bool);
+        const char* localKey = nullptr;
+        bool (UserData::*isSavedOn)() const = nullptr;
+        void (UserData::*save)(bool) = nullptr;
         Handle<Button> button;
         Handle<Image> icon;
         Handle<Sprite> onSprite;
@@ -31,7 +31,7 @@ private:
         void Show(bool isOn) const { icon->SetSprite(isOn ? onSprite : offSprite); }
     };
 
-    std::array<Switch, 3> Switches() const;
+    std::array<Switch*, 3> Switches() { return {&_isMusicOn, &_isSoundOn, &_isVibrateOn}; }
     bool IsOn(const Switch& setting) const;
     void Set(const Switch& setting, bool isOn);
     void Refresh();
@@ -55,6 +55,10 @@ private:
     Handle<Sprite> _vibrateOffSprite;
     Handle<RectTransform> _panel;
     float _moveDuration = 0;
+    /// Each is read with IsOn and written with Set, once OnInit has put the designers' widgets in.
+    Switch _isMusicOn;
+    Switch _isSoundOn;
+    Switch _isVibrateOn;
 
     BOOST_DESCRIBE_CLASS(SettingsPopup, (PopupBase), (), (),
                          (_isOnlyOnLocal, _musicButton, _soundButton, _vibrateButton, _closeButton, _closeXButton,

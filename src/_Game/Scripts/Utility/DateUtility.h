@@ -8,8 +8,8 @@
 namespace FrameWorkUtility {
 
 /// Takes the clock reading as universal time, whatever its kind.
-inline std::int64_t DateTimeToUnix(const DateTime& dateTime) {
-    return dateTime.UnixSeconds();
+inline std::int64_t DateTimeToUnix(const DateTime& MyDateTime) {
+    return MyDateTime.UnixSeconds();
 }
 
 /// In the device's local time.
