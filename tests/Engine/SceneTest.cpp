@@ -69,7 +69,7 @@ TEST_F(SceneTest, HandlesEmptyAtTheEndOfTheFrameOfDestruction) {
     EXPECT_TRUE(child);
     RunFrames();
     EXPECT_FALSE(child);
-    EXPECT_THROW(child->Ring(), NullReferenceError);
+    EXPECT_THAT([&] { child->Ring(); }, ThrowsMessage<NullReferenceError>("Handle<LifeWitness> is empty"));
 }
 
 TEST_F(SceneTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {

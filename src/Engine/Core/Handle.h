@@ -7,6 +7,9 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Object.h"
 
+/// Throws NullReferenceError for an empty Handle<T>, naming T: "Handle<Transform> is empty".
+[[noreturn]] void ThrowEmptyHandle(const std::type_info& type);
+
 /// A reference to an object that someone else owns. It reads as empty once the object is destroyed, and using an empty
 /// handle throws NullReferenceError.
 template <class T>
@@ -25,7 +28,7 @@ public:
 
     T& operator*() const {
         if (T* object = Get()) return *object;
-        throw NullReferenceError("The handle is empty, or its object has been destroyed.");
+        ThrowEmptyHandle(typeid(T));
     }
     T* operator->() const { return &**this; }
     explicit operator bool() const { return Get() != nullptr; }
