@@ -78,7 +78,7 @@ TEST_F(SceneTest, AFailingHandlerIsLoggedAndTheFrameGoesOn) {
     CreateObject("Good").Add<LifeWitness>().onFrame = [&] { ++frames; };
     RunFrames();
     EXPECT_EQ(frames, 1);
-    EXPECT_THAT(log.TakeExceptions(), ElementsAre("broken"));
+    EXPECT_THAT(log.TakeExceptions(), ElementsAre("Test/Bad LifeWitness.OnFrame: broken"));
 }
 
 TEST_F(SceneTest, EventsCallASnapshotAndSkipDestroyedOwners) {

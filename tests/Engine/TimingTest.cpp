@@ -80,7 +80,7 @@ TEST_F(TimingTest, AFailingRoutineIsLoggedAndACancelledOneEndsSilently) {
     transform.StartRoutine(CountFrames(&count, [] { throw OperationError("broken"); }));
     cancellation.request_stop();
     RunSeconds(10);
-    EXPECT_THAT(log.TakeExceptions(), ElementsAre("broken"));
+    EXPECT_THAT(log.TakeExceptions(), ElementsAre("Test/Subject Transform.CountFrames: broken"));
 }
 
 TEST_F(TimingTest, ATweenStartsFromTheValueAtTheEndOfItsDelayAndEasesOut) {

@@ -17,6 +17,10 @@ void Write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
+std::string Where::Text() const {
+    return _object ? _object->LogName() + "." + std::string(_step) : std::string(_step);
+}
+
 std::string_view LevelName(LogLevel level) {
     constexpr std::array kNames = {"info", "warning", "error", "exception"};
     return kNames.at(static_cast<std::size_t>(level));
@@ -36,6 +40,10 @@ void Error(std::string_view text) {
 
 void Exception(const std::exception& exception) {
     Write(LogLevel::Exception, exception.what());
+}
+
+void Exception(const std::exception& exception, const Where& where) {
+    Write(LogLevel::Exception, where.Text() + ": " + exception.what());
 }
 
 }  // namespace Log

@@ -17,6 +17,8 @@ public:
 
     /// Stopped once this object is destroyed.
     const std::stop_token& DestroyToken() const { return _token; }
+    /// How the log names it: by its class, after its place in the scenes for a part of one.
+    virtual std::string LogName() const { return TypeName(typeid(*this)); }
 
 protected:
     /// Empties every handle to this object ahead of its destructor.

@@ -50,7 +50,7 @@ void Gizmos::Paint(DrawList& drawList, const Camera& camera) {
     matrix = Mat4(1);
     _drawList = &drawList;
     _camera = &camera;
-    Log::Contain([this] { Drawing.Raise(); });
+    Log::Contain(Log::Where("Gizmos.Drawing"), [this] { Drawing.Raise(); });
     _drawList = nullptr;
 }
 

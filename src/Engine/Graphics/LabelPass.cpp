@@ -20,7 +20,7 @@ void LabelPass::Label(const Rect& rect, std::string text, const LabelStyle& styl
 void LabelPass::Paint(DrawList& drawList) {
     _drawList = &drawList;
     _count = 0;
-    Log::Contain([this] { Drawing.Raise(); });
+    Log::Contain(Log::Where("LabelPass.Drawing"), [this] { Drawing.Raise(); });
     _labels.resize(_count);
     _drawList = nullptr;
 }

@@ -10,17 +10,30 @@ namespace {
 
 constexpr float kDragThreshold = 24;  // Layout units.
 
-using Notice = void (PointerHandler::*)(const Pointer&);
+/// A handler's method, with its name for the log.
+struct Notice {
+    void (PointerHandler::*call)(const Pointer&);
+    std::string_view name;
+};
 
-void Tell(const Handle<PointerHandler>& handler, Notice notice, const Pointer& pointer) {
-    if (handler) Log::Contain([&] { (*handler.*notice)(pointer); });
+constexpr Notice kPress{&PointerHandler::OnPress, "OnPress"};
+constexpr Notice kRelease{&PointerHandler::OnRelease, "OnRelease"};
+constexpr Notice kClick{&PointerHandler::OnClick, "OnClick"};
+constexpr Notice kEnter{&PointerHandler::OnEnter, "OnEnter"};
+constexpr Notice kExit{&PointerHandler::OnExit, "OnExit"};
+constexpr Notice kGrab{&PointerHandler::OnGrab, "OnGrab"};
+constexpr Notice kDrag{&PointerHandler::OnDrag, "OnDrag"};
+constexpr Notice kLetGo{&PointerHandler::OnLetGo, "OnLetGo"};
+
+void Tell(const Handle<PointerHandler>& handler, const Notice& notice, const Pointer& pointer) {
+    if (handler) Log::Contain({handler.Get(), notice.name}, [&] { (*handler.*notice.call)(pointer); });
 }
 
 // Only a release reaches a handler that has stopped running.
-void TellAll(const SceneObject* object, Notice notice, const Pointer& pointer) {
+void TellAll(const SceneObject* object, const Notice& notice, const Pointer& pointer) {
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
         auto* handler = dynamic_cast<PointerHandler*>(object->Components()[i].get());
-        if (handler && (handler->IsRunning() || notice == &PointerHandler::OnRelease)) Tell(handler, notice, pointer);
+        if (handler && (handler->IsRunning() || notice.call == kRelease.call)) Tell(handler, notice, pointer);
     }
 }
 
@@ -64,7 +77,9 @@ void PointerRouter::Dispatch(const PointerInput& input) {
         case PointerInput::Kind::Move: return Move(pointer);
         case PointerInput::Kind::Release: return Release(pointer, hit);
         case PointerInput::Kind::Wheel:
-            if (PointerHandler* taker = FindDragTaker(hit)) Log::Contain([&] { taker->OnWheel(input.wheelSteps); });
+            if (PointerHandler* taker = FindDragTaker(hit)) {
+                Log::Contain({taker, "OnWheel"}, [&] { taker->OnWheel(input.wheelSteps); });
+            }
     }
 }
 
@@ -72,8 +87,8 @@ void PointerRouter::Press(const Pointer& pointer, SceneObject* hit) {
     Release(pointer, nullptr);
     const Handle<PointerHandler> taker = FindDragTaker(hit);
     _touches[pointer.finger] = {hit, taker, pointer.position, pointer.position};
-    Tell(taker, &PointerHandler::OnGrab, pointer);
-    TellAll(hit, &PointerHandler::OnPress, pointer);
+    Tell(taker, kGrab, pointer);
+    TellAll(hit, kPress, pointer);
 }
 
 // Handlers may release every finger, so a touch is brought up to date before any of them is called.
@@ -87,23 +102,23 @@ void PointerRouter::Move(Pointer pointer) {
     touch.dragging |= glm::distance(touch.origin, touch.position) >= kDragThreshold * Canvas::ScaleFactor();
     if (!touch.dragging) return;
     if (touch.pressed.Get() != &taker->Owner()) {
-        TellAll(std::exchange(touch.pressed, nullptr).Get(), &PointerHandler::OnRelease, pointer);
+        TellAll(std::exchange(touch.pressed, nullptr).Get(), kRelease, pointer);
     }
-    if (taker->IsRunning()) Tell(taker, &PointerHandler::OnDrag, pointer);
+    if (taker->IsRunning()) Tell(taker, kDrag, pointer);
 }
 
 void PointerRouter::Release(const Pointer& pointer, const SceneObject* hit) {
     const auto entry = _touches.extract(pointer.finger);
     if (!entry) return;
     const Touch& touch = entry.mapped();
-    TellAll(touch.pressed.Get(), &PointerHandler::OnRelease, pointer);
-    Tell(touch.grabbed, &PointerHandler::OnLetGo, pointer);
-    if (!touch.dragging && touch.pressed.Get() == hit) TellAll(hit, &PointerHandler::OnClick, pointer);
+    TellAll(touch.pressed.Get(), kRelease, pointer);
+    Tell(touch.grabbed, kLetGo, pointer);
+    if (!touch.dragging && touch.pressed.Get() == hit) TellAll(hit, kClick, pointer);
 }
 
 void PointerRouter::Hover(const Pointer& pointer, SceneObject* hit) {
     const Handle<SceneObject> left = std::exchange(_hovered[pointer.finger], hit);
     if (left.Get() == hit) return;
-    TellAll(left.Get(), &PointerHandler::OnExit, pointer);
-    TellAll(hit, &PointerHandler::OnEnter, pointer);
+    TellAll(left.Get(), kExit, pointer);
+    TellAll(hit, kEnter, pointer);
 }

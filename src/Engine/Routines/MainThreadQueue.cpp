@@ -26,5 +26,5 @@ void MainThreadQueue::OnFrame() {
         const std::scoped_lock lock(_mutex);
         due.swap(_posted);
     }
-    for (const Action& action : due) Log::Contain(action);
+    for (const Action& action : due) Log::Contain({this, "Post"}, action);
 }

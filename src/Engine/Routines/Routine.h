@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <stop_token>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Core/Errors.h"
@@ -19,6 +20,19 @@ enum class RoutineId : std::uint64_t {};
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        /// The name of the function in which it is made. Clang 14 has no std::source_location with GCC's library, but
+        /// both compilers know this built-in.
+        class FunctionName {
+        public:
+            explicit FunctionName(const char* name = __builtin_FUNCTION()) : name(name) {}
+            const char* name;
+        };
+
+        // The promise is built inside the coroutine, so the default argument names the coroutine's function. It takes a
+        // FunctionName rather than a bare text, so that a coroutine's own parameters are never taken for one.
+        promise_type(FunctionName function = FunctionName()) : function(function.name) {}
+
+        const char* function;
         const Wait* wait = nullptr;
         std::exception_ptr failure;
 
@@ -40,6 +54,8 @@ public:
     /// What the routine waits for; null before its start, while it runs and after its end.
     const Wait* Waiting() const { return _coroutine.promise().wait; }
     bool IsDone() const { return _coroutine.done(); }
+    /// The name of its function, for the log: "Reload" for GunController::Reload.
+    std::string_view Name() const { return _coroutine.promise().function; }
     [[noreturn]] void Restart() { throw NotSupportedError("A routine cannot be restarted."); }
 
 private:

@@ -10,7 +10,7 @@ void Scheduler::Job::Advance(FramePhase phase) {
         stopped = true;
     } catch (const std::exception& exception) {
         stopped = true;
-        Log::Exception(exception);
+        Log::Exception(exception, {owner.Get(), routine.Name()});
     }
 }
 

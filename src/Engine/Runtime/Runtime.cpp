@@ -49,7 +49,7 @@ void Runtime::RunPhysicsSteps() {
 void Runtime::PaintFrame() {
     _stage.Gather();
     _drawList.Begin(Screen::GetSize());
-    Log::Contain([this] { _stage.PaintScreen(_drawList); });
+    Log::Contain(Log::Where("Stage.PaintScreen"), [this] { _stage.PaintScreen(_drawList); });
 }
 
 void Runtime::Draw() {

@@ -14,6 +14,10 @@ RoutineId StartIfActive(const Component& owner, Routine routine, Scheduler::Span
 
 }  // namespace
 
+std::string Component::LogName() const {
+    return _owner->ScenePath() + " " + TypeName(typeid(*this));
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled && !enabled && _hasRoutines) Scheduler::Current().End(*this, Scheduler::Span::WhileEnabled);
     _enabled = enabled;
@@ -54,17 +58,17 @@ void Component::StopAllRoutines() {
 void Component::SyncState() {
     if (_owner->IsActiveInHierarchy() && _creationOrder == 0 && !_destroyed) {
         _creationOrder = World::Current().Enlist(*this);
-        Log::Contain([this] { OnCreate(); });
+        Log::Contain({this, "OnCreate"}, [this] { OnCreate(); });
     }
     const bool shouldRun = _owner->IsActiveInHierarchy() && _enabled && !_destroyed;
     if (!_owner->IsActiveInHierarchy()) StopAllRoutines();
     if (std::exchange(_running, shouldRun) == shouldRun) return;
     if (_running && !_hadFirstFrame) World::Current().AwaitFirstFrame(*this);
-    Log::Contain([this] { _running ? OnEnable() : OnDisable(); });
+    Log::Contain({this, _running ? "OnEnable" : "OnDisable"}, [this] { _running ? OnEnable() : OnDisable(); });
 }
 
 void Component::NotifyDestruction() {
     if (std::exchange(_destroyed, true)) return;
     SyncState();
-    if (_creationOrder != 0) Log::Contain([this] { OnDestroy(); });
+    if (_creationOrder != 0) Log::Contain({this, "OnDestroy"}, [this] { OnDestroy(); });
 }

@@ -14,6 +14,8 @@ public:
     Transform& GetTransform() const { return _owner->GetTransform(); }
     /// Throws NullReferenceError unless the object is part of a user interface.
     RectTransform& GetRect() const { return _owner->GetRect(); }
+    /// Its object's path in the scenes, and its class: "Home/Game/Breacher GunController".
+    std::string LogName() const override;
 
     /// The first component of that class on the same object.
     template <class T>

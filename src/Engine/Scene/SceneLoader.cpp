@@ -25,7 +25,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name
 
 void SceneLoader::RunFrame() {
     for (const auto& load : std::exchange(_loads, {})) {
-        Log::Contain([&] {
+        Log::Contain(Log::Where("SceneLoader.LoadInBackground"), [&] {
             if (Advance(*load)) _loads.push_back(load);
         });
     }

@@ -20,6 +20,10 @@ std::string SceneObject::Path() const {
     return Parent() ? Parent()->Path() + "/" + _name : _name;
 }
 
+std::string SceneObject::ScenePath() const {
+    return _parent ? _parent->ScenePath() + "/" + _name : _name;
+}
+
 void SceneObject::SetActive(bool active) {
     _active = active;
     RefreshActivity();
@@ -67,7 +71,7 @@ Component& SceneObject::Add(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;
     if (_activeInHierarchy) {
-        Log::Contain([&added] { added.OnLayout(); });
+        Log::Contain({&added, "OnLayout"}, [&added] { added.OnLayout(); });
         added.SyncState();
     }
     return added;
@@ -97,7 +101,9 @@ void SceneObject::RefreshActivity() {
     std::vector<Component*> changed;
     MarkActivity(changed);
     for (Component* component : changed) {
-        if (_activeInHierarchy && component->_enabled) Log::Contain([component] { component->OnLayout(); });
+        if (_activeInHierarchy && component->_enabled) {
+            Log::Contain({component, "OnLayout"}, [component] { component->OnLayout(); });
+        }
     }
     for (Component* component : changed) component->SyncState();
 }

@@ -50,7 +50,7 @@ void World::RunFirstFrames() {
     for (std::size_t i = 0; i < _awaitingFirstFrame.size(); ++i) {
         Component* component = _awaitingFirstFrame[i].Get();
         if (!component || !component->_running || std::exchange(component->_hadFirstFrame, true)) continue;
-        Log::Contain([component] { component->OnFirstFrame(); });
+        Log::Contain({component, "OnFirstFrame"}, [component] { component->OnFirstFrame(); });
     }
     _awaitingFirstFrame.clear();
 }
@@ -59,7 +59,7 @@ void World::RunFrame() {
     for (std::size_t i = 0; i < _frameWorkers.size(); ++i) {
         Component* component = _frameWorkers[i].Get();
         if (!component || !component->_running || !component->_hadFirstFrame) continue;
-        Log::Contain([component] { component->OnFrame(); });
+        Log::Contain({component, "OnFrame"}, [component] { component->OnFrame(); });
     }
     std::erase_if(_frameWorkers, [](const auto& component) { return !component || !component->_hasFrameWork; });
 }
@@ -67,7 +67,9 @@ void World::RunFrame() {
 void World::RunLayout() {
     for (std::size_t i = 0; i < _layoutWorkers.size(); ++i) {
         Component* component = _layoutWorkers[i].Get();
-        if (component && component->_running) Log::Contain([component] { component->OnLayout(); });
+        if (component && component->_running) {
+            Log::Contain({component, "OnLayout"}, [component] { component->OnLayout(); });
+        }
     }
     std::erase_if(_layoutWorkers, [](const auto& component) { return !component || !component->_hasLayoutWork; });
 }
@@ -95,14 +97,14 @@ void World::Remove(SceneObject& object) {
 
 void World::NotifyPause(bool paused) {
     for (Component* component : AllComponents()) {
-        if (component->_running) Log::Contain([&] { component->OnPause(paused); });
+        if (component->_running) Log::Contain({component, "OnPause"}, [&] { component->OnPause(paused); });
     }
 }
 
 void World::TearDown() {
     if (std::exchange(_tearingDown, true)) return;
     for (Component* component : AllComponents()) {
-        if (component->_running) Log::Contain([component] { component->OnQuit(); });
+        if (component->_running) Log::Contain({component, "OnQuit"}, [component] { component->OnQuit(); });
     }
     NotifyDestruction(AllComponents());
     _scenes.clear();

@@ -44,7 +44,7 @@ void TweenRunner::RunFrame() {
             if (!tween.IsOver()) tween.Advance(seconds);
         } catch (const std::exception& exception) {
             tween._over = true;
-            Log::Exception(exception);
+            Log::Exception(exception, {tween._target.Get(), "tween"});
         }
     }
     std::erase_if(_tweens, std::mem_fn(&Tween::IsOver));
