@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <stop_token>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Core/Errors.h"
@@ -16,7 +18,7 @@ class Wait;
 enum class RoutineId : std::uint64_t {};
 
 /// A coroutine that runs over several frames. It does nothing until it is started on a component. Take its parameters
-/// by value, and name a wait whose lambda captures more than pointers and numbers before awaiting it.
+/// by value.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -74,7 +76,13 @@ public:
 
     explicit Wait(FramePhase phase) : _phase(phase) {}
     Wait(Timeline timeline, double seconds) : _timeline(timeline), _seconds(seconds) {}
-    explicit Wait(std::function<bool()> condition) : _condition(std::move(condition)) {}
+    /// See Until.
+    template <std::predicate Condition>
+    explicit Wait(Condition condition) : _condition(std::move(condition)) {
+        static_assert(std::is_trivially_copyable_v<Condition>,
+                      "A wait's condition may capture only pointers, references and numbers. Capture `this`, or a "
+                      "pointer to what it reads, instead of a string, a handle or a function.");
+    }
 
     /// The same wait, but a stop request ends it early by throwing CancelledError in the routine.
     Wait CancelledBy(std::stop_token token) const;
@@ -117,10 +125,12 @@ inline Wait RealSeconds(double seconds) {
     return {Wait::Timeline::Real, seconds};
 }
 
-/// The condition is asked once a frame.
+/// The condition is asked once a frame. It must be trivially copyable, like a lambda that captures `this`, pointers or
+/// numbers: GCC 12 frees twice a temporary with a destructor that is built inside a co_await expression, which is where
+/// a condition is usually written.
 template <class Condition>
 Wait Until(Condition condition) {
-    return Wait(std::function<bool()>(std::move(condition)));
+    return Wait(std::move(condition));
 }
 
 /// The routine that waits once and then runs the action, if there is one.

@@ -16,8 +16,10 @@ inline Routine CRDelayRealtimeAction(float delay, Action action) {
     return WaitThen(RealSeconds(delay), std::move(action));
 }
 
+// The condition reads the predicate in the routine's frame, since a wait's condition cannot own a function.
 inline Routine CRDelayUntilAction(std::function<bool()> predicate, Action action) {
-    return WaitThen(Until(std::move(predicate)), std::move(action));
+    co_await Until([&predicate] { return predicate(); });
+    if (action) action();
 }
 
 /// With no frames to wait, the action runs as the routine starts.
