@@ -44,7 +44,11 @@ void KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
     fs::path aside = fs::path(file) += ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
     const bool moved = keeping == Keeping::Moved;
-    moved ? fs::rename(file, aside, error) : static_cast<void>(fs::copy_file(file, aside, error));
+    if (moved) {
+        fs::rename(file, aside, error);
+    } else {
+        fs::copy_file(file, aside, error);
+    }
     const std::string what =
         fmt::format("{} {} ({})", file.string(), moved ? "cannot be read" : "is read in part", reason);
     const std::string where = error ? fmt::format("it could not be {}: {}", moved ? "moved" : "copied", error.message())
