@@ -26,7 +26,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the top object down to this one, joined by "/".
     std::string Path() const;
-    /// The path after the name of its scene, if it is in one: "Home/Game/Breacher".
+    /// The same path with the name of its scene in front, if it is in one: "Home/Game/Breacher".
     std::string ScenePath() const;
     Kind GetKind() const { return _kind; }
     int Layer() const { return _layer; }

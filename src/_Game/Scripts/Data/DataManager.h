@@ -33,7 +33,11 @@ public:
     /// The items of a configuration. A missing one is logged and has none.
     template <class Config>
     auto GetItems() const {
-        const Handle<Config> config = GetConfig<Config>();
+        return ItemsOf(GetConfig<Config>());
+    }
+    /// The same for a configuration fetched earlier.
+    template <class Config>
+    static auto ItemsOf(const Handle<Config>& config) {
         if (!config) Log::Error("There is no item list " + TypeName(typeid(Config)));
         return config ? config->ListItem : decltype(config->ListItem)();
     }

@@ -29,8 +29,7 @@ void BackgroundGalleryScreen::OnHide() {
 }
 
 void BackgroundGalleryScreen::SpawnBackGroundItem() {
-    const std::vector<BackgroundData> none;
-    Fill(_listBGItems, _itemCharBGPrefab, _backGroundConfig ? _backGroundConfig->ListItem : none);
+    Fill(_listBGItems, _itemCharBGPrefab, DataManager::ItemsOf(_backGroundConfig));
 }
 
 void BackgroundGalleryScreen::SetUpBackGround(const BackgroundData& backgroundData) {
