@@ -1,6 +1,5 @@
 #include "Engine/Storage/Preferences.h"
 
-#include <climits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -8,7 +7,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
-#include "Engine/Types/Json.h"
+#include "Engine/Types/TypeOf.h"
+#include "Engine/Types/ValueJson.h"
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code ignored;
@@ -25,17 +25,16 @@ namespace {
 
 constexpr std::size_t kLargestFile = 8 << 20;
 
-/// A text, or an integer that fits in an int.
+/// A text, or an integer that fits in an int, read as any described int is.
 std::optional<std::variant<int, std::string>> Storable(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= INT_MAX) return static_cast<int>(number);
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    int number = 0;
+    try {
+        ValueReader().Read(ValueOf(number), value);
+    } catch (const DataError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return number;
 }
 
 }  // namespace
