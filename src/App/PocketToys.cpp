@@ -3,7 +3,6 @@
 #include "Framework/FrameworkComponents.h"
 #include "Framework/Scripts/GooleSheetsConfigSO/SheetService.h"
 #include "Host/AssetFolders.h"
-#include "Sdk/Local/LocalSettings.h"
 #include "Services/ServiceTypes.h"
 #include "_Game/GameTypes.h"
 #include "_Game/Scripts/Loading/SceneNames.h"
@@ -12,7 +11,7 @@ PocketToys::PocketToys(const Ports& ports, const std::filesystem::path& dataFold
     : _runtime(ports, {kName, "org.example.pockettoys", dataFolder, {SourceAssetFolder(), BakedAssetFolder()}}),
       _strings(SourceAssetFolder() / "strings") {
     RegisterAllTypes();
-    Framework::SheetService::Configure({.addressPrefix = LocalSettings().GetText(
+    Framework::SheetService::Configure({.addressPrefix = _services.Settings().GetText(
                                             "sheets.addressPrefix", Framework::SheetService::kDefaultAddressPrefix)});
 }
 

@@ -30,6 +30,10 @@ LocalServices::LocalServices() : _sdks(std::make_unique<Sdks>(Reported)) {
 
 LocalServices::~LocalServices() = default;
 
+const LocalSettings& LocalServices::Settings() const {
+    return _sdks->platform.settings;
+}
+
 Handle<SceneObject> LocalServices::FindTarget(std::string_view name) const {
     return Overlay::FindTopmost(name);
 }

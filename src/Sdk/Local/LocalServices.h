@@ -6,6 +6,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Types/Json.h"
+#include "Sdk/Local/LocalSettings.h"
 
 /// Every SDK and the device bridge, in a form from which nothing leaves the machine. Create it after the Runtime and
 /// before the first scene; destroy it after Runtime::Quit and before the Runtime.
@@ -21,6 +22,9 @@ public:
     /// The widget "ad.body", "ad.close" or "ad.expand" of the topmost advertisement that has one, or
     /// "consent.accept" or "consent.decline" of the form; or nothing.
     Handle<SceneObject> FindTarget(std::string_view name) const;
+
+    /// What local_services.json says, read once for every SDK.
+    const LocalSettings& Settings() const;
 
 private:
     struct Sdks;
