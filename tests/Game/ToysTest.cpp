@@ -154,6 +154,41 @@ TEST_F(VapeTest, APressDuringTheRefillDoesNotLockTheScreen) {
     EXPECT_THAT(Sounds(), ElementsAre("Vape_Holding", "blow_15"));
 }
 
+// A tank that runs dry in a short draw starts a puff of 1.5 s, and the refill takes 2 s: the end of the puff must not
+// unlock the refill.
+TEST_F(VapeTest, ARefillDuringThePuffOfAnEmptyTankLocksForItsWholeTwoSeconds) {
+    for (int draw = 0; draw < 6; ++draw) {
+        Hold(1.3);
+        Wait(2.4);
+    }
+    Do(std::string("press ") + kMiddle);
+    while (Showing().size() == 1) Wait(0.1);
+    Do("release");
+    Tap("RefillPopUp._btnReload");
+    Wait(1.6);
+    events.clear();
+    Hold(0.2);
+    EXPECT_THAT(Sounds(), IsEmpty());
+    Wait(0.4);
+    EXPECT_EQ(Number("VapeController._juiceTrans.y"), 0);
+    Hold(0.2);
+    EXPECT_THAT(Sounds(), ElementsAre("Vape_Holding", "blow_15"));
+}
+
+// Leaving and coming back at once finds the meter still refilling from the last breath. The next draw drains it.
+TEST_F(VapeTest, ADrawAfterAQuickReturnDrainsTheLungs) {
+    for (const double draw : {0.8, 2.1}) {
+        Hold(draw);
+        Tap("VapeInGameScreen._btnBack 1");
+        Wait(0.5);
+        Go("VapeItem._btnOnClick");
+        const double before = Number("VapeInGameScreen._lungFill.fill");
+        Hold(0.4);
+        EXPECT_NEAR(Number("VapeInGameScreen._lungFill.fill"), before - 0.2, 0.02) << "after a draw of " << draw;
+        Wait(4);
+    }
+}
+
 TEST_F(VapeTest, LeavingInMidDrawEndsTheDrawAndTheJuiceCarriesOver) {
     Tap("VapeInGameScreen._btnJuice");
     Wait(0.6);

@@ -42,7 +42,7 @@ void VapeController::Init(const VapeConfigData& config) {
 }
 
 void VapeController::Touch() {
-    if (_isLocking) return;
+    if (IsLocked()) return;
     AudioManager::Instance()->PlaySound(ESound::Vape_Holding);
     _startVapingTime = Time::Now();
     _isConsume = true;
@@ -64,7 +64,7 @@ void VapeController::RunDry() {
 }
 
 void VapeController::ReleaseTouch() {
-    if (_isLocking) return;
+    if (IsLocked()) return;
     AudioManager::Instance()->StopSound(ESound::Vape_Holding);
     _isConsume = false;
     _isCough ? Cough() : VapeExhale(static_cast<float>(Time::Now() - _startVapingTime));
@@ -95,8 +95,8 @@ Routine VapeController::Breathe(Handle<ParticleSystem> plain, Handle<ParticleSys
 
 void VapeController::RefillJuice() {
     AudioManager::Instance()->PlaySound(ESound::Vape_ReFill);
-    _isLocking = true;
-    Tweens::LocalY(*_juiceTrans, 0, kRefillSeconds).OnComplete(this, [this] { _isLocking = false; });
+    _isRefilling = true;
+    Tweens::LocalY(*_juiceTrans, 0, kRefillSeconds).OnComplete(this, [this] { _isRefilling = false; });
 }
 
 void VapeController::ChangeColor(Color color, bool mutilColor) {

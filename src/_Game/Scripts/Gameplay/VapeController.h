@@ -27,7 +27,7 @@ public:
     void ChangeColor(Color color, bool mutilColor);
 
     /// During a puff, a cough or a refill it ignores presses and releases.
-    bool IsLocked() const { return _isLocking; }
+    bool IsLocked() const { return _isLocking || _isRefilling; }
 
 protected:
     Handle<Transform> _juiceTrans;     ///< Full at local y 0.
@@ -50,6 +50,8 @@ protected:
     double _startVapingTime = 0;
     bool _isCough = false;
     bool _isMutilColor = false;
+    /// The refill's own lock, so that a puff that ends during the refill does not unlock it.
+    bool _isRefilling = false;
 
 private:
     void OnCreate() override;
@@ -62,6 +64,6 @@ private:
     BOOST_DESCRIBE_CLASS(VapeController, (Component), (),
                          (_juiceTrans, _outJuiceTrans, _spriteJuice, _shortSmokeFx, _longSmokeFx, _coughtSmokeFx,
                           _spriteWhite, _shortSmokeFx_MC, _longSmokeFx_MC, _coughtSmokeFx_MC, _spriteMC, _config,
-                          _isConsume, _isLocking, _index, _isCough, _isMutilColor),
+                          _isConsume, _isLocking, _index, _isCough, _isMutilColor, _isRefilling),
                          ())
 };

@@ -67,6 +67,8 @@ void VapeInGameScreen::Touch() {
     if (!Controller) Controller = VapeController::InPlay();
     if (_isLocking || Controller->IsLocked()) return;
     _isTouching = true;
+    // The refill of an earlier breath may still run, after a quick return to this screen.
+    Tweens::Kill(*_lungFill);
     _tutorialObj->SetActive(false);
     CloseJuiceList();
     GameController::TouchNoParameter_Action.Raise();
