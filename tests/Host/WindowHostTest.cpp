@@ -35,7 +35,7 @@ private:
     std::optional<std::string> _before;
 };
 
-/// Runs one action in each frame, then asks the process to end.
+/// Runs one action in each frame, then asks the process to end with a signal.
 struct Script final : Application {
     explicit Script(std::vector<Action> actions) : actions(std::move(actions)) {}
 
@@ -44,7 +44,7 @@ struct Script final : Application {
         seen.push_back(fmt::format("{} {} at {:.0f},{:.0f}", kKinds.at(static_cast<int>(input.kind)), input.finger,
                                    input.position.x, input.position.y));
     }
-    void Step(double) override { steps < std::ssize(actions) ? actions[steps++]() : void(std::raise(SIGTERM)); }
+    void Step(double) override { steps < std::ssize(actions) ? actions[steps++]() : void(std::raise(ending)); }
     void Draw() override { ++draws; }
     void SetPaused(bool paused) override { seen.emplace_back(paused ? "paused" : "resumed"); }
     FramePacing Pacing() const override { return {}; }
@@ -53,6 +53,7 @@ struct Script final : Application {
     std::vector<std::string> seen;
     int steps = 0;
     int draws = 0;
+    int ending = SIGTERM;
 };
 
 void Push(SDL_Event event) {
@@ -120,6 +121,17 @@ TEST_F(InAWindow, NumbersFingersAndReleasesThemWithTheFocus) {
     EXPECT_THAT(script.seen,
                 ElementsAre("press 0 at 10,100", "press 1 at 20,100", "release 0 at 30,100", "press 0 at 3,4",
                             "move 1 at 40,100", "release 0 at -1,-1", "release 1 at -1,-1"));
+}
+
+// Each of them would otherwise end the process at once, without the game's quit steps.
+TEST_F(InAWindow, AClosedTerminalOrAnInterruptQuitsTheGameAndABrokenPipeIsIgnored) {
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+        WindowHost host(options);
+        Script script({[] { std::raise(SIGPIPE); }});
+        script.ending = ending;
+        host.Run(script);
+        EXPECT_EQ(script.steps, 1) << strsignal(ending);
+    }
 }
 
 TEST_F(InAWindow, KeysShakeTheDeviceAndSwitchItsNetwork) {
