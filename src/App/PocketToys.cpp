@@ -7,16 +7,24 @@
 #include "_Game/GameTypes.h"
 #include "_Game/Scripts/Loading/SceneNames.h"
 
-PocketToys::PocketToys(const Ports& ports, const std::filesystem::path& dataFolder)
-    : _runtime(ports, {kName, "org.example.pockettoys", dataFolder, {SourceAssetFolder(), BakedAssetFolder()}}),
-      _strings(SourceAssetFolder() / "strings") {
+AssetFolders PocketToys::InstalledAssets() {
+    return {SourceAssetFolder(), BakedAssetFolder()};
+}
+
+PocketToys::PocketToys(const Ports& ports, const std::filesystem::path& dataFolder, const AssetFolders& assets)
+    : _runtime(ports, {kName, "org.example.pockettoys", dataFolder, assets}), _strings(assets.source / "strings") {
     RegisterAllTypes();
     Framework::SheetService::Configure({.addressPrefix = _services.Settings().GetText(
                                             "sheets.addressPrefix", Framework::SheetService::kDefaultAddressPrefix)});
 }
 
 void PocketToys::Launch() {
-    SceneLoader::LoadNow(EnumName(SceneNames::Loading));
+    try {
+        SceneLoader::LoadNow(EnumName(SceneNames::Loading));
+    } catch (const std::runtime_error& error) {
+        _runtime.Stop(error.what());
+        throw FatalError(error.what());
+    }
 }
 
 void RegisterAllTypes() {

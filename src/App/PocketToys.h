@@ -12,12 +12,16 @@ class PocketToys {
 public:
     static constexpr const char* kName = "Pocket Toys";
 
+    /// The folders that the build installs the game's files in.
+    static AssetFolders InstalledAssets();
+
     /// Throws IoError when the data folder cannot be had, and DataError for a faulty asset.
-    PocketToys(const Ports& ports, const std::filesystem::path& dataFolder);
+    PocketToys(const Ports& ports, const std::filesystem::path& dataFolder,
+               const AssetFolders& assets = InstalledAssets());
     /// The scenes go first, while the services that they use are still there.
     ~PocketToys() { _runtime.Quit(); }
 
-    /// Loads the first scene.
+    /// Loads the first scene. Throws FatalError, as a frame of the runtime does when the game cannot go on.
     void Launch();
 
     Runtime& GetRuntime() { return _runtime; }

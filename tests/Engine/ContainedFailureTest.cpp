@@ -66,11 +66,11 @@ TEST_F(ContainedFailureTest, TheLogNamesTheObjectTheClassAndTheHandlerOrRoutine)
         {[this] {
              SceneObject& fire = SpawnWidget(R"({"rect": {"size": 200}, "Image": {}, "Button": {}})");
              fire.SetName("Fire");
-             const Breacher& breacher = fire.Add<Breacher>();
-             fire.Get<Button>()->Clicked.Add(&breacher, [&breacher] { breacher.Aim(); });
+             const Breacher& breacher = SpawnBreacher();
+             fire.Get<Button>()->Clicked.Add(&breacher, &Breacher::Aim);
              Tap(CenterOf(fire));
          },
-         "Test/Subject/Fire Button.OnClick"},
+         "Test/Game/Breacher Breacher, on Test/Subject/Fire Button.OnClick"},
     };
     for (const auto& [fail, where] : cases) {
         SCOPED_TRACE(where);

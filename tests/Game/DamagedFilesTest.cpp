@@ -134,4 +134,59 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
     EXPECT_GT(ran, 0);
 }
 
+/// The game on a copy of its installed files, one of which is broken.
+struct BrokenInstallTest : GameTest {
+    struct Case {
+        bool isBaked;  ///< Whether the file is one that the build makes.
+        std::string file;
+        std::string removedText;  ///< Empty to empty the whole file.
+        bool walksHome;           ///< Whether the game gets past loading before it needs the file.
+        std::string reason;
+    };
+
+    /// Plays until the game stops by itself, and gives why it did.
+    std::string PlayUntilItStops(const Case& broken) {
+        TemporaryFolder source;
+        TemporaryFolder baked;
+        std::filesystem::copy(SourceAssetFolder(), source.Path(), std::filesystem::copy_options::recursive);
+        if (broken.isBaked) {
+            std::filesystem::copy(BakedAssetFolder(), baked.Path(), std::filesystem::copy_options::recursive);
+        }
+        const AssetFolders assets{source.Path(), broken.isBaked ? baked.Path() : BakedAssetFolder()};
+        const std::filesystem::path file = (broken.isBaked ? assets.baked : assets.source) / broken.file;
+        std::string text = broken.removedText.empty() ? "" : Files::Read(file);
+        if (const auto at = text.find(broken.removedText); at != text.npos) text.erase(at, broken.removedText.size());
+        Files::WriteAtomically(file, text);
+
+        dataFolder.Write("local_services.json", R"({"consent": {"required": false}})");
+        game.emplace(dataFolder.Path(), HeadlessHost::Options{}, assets);
+        std::vector<std::string> road = {"wait 12"};
+        if (broken.walksHome) {
+            road.insert(road.end(), {"tap ad.close", "tap LanguageItem[0]", "tap LanguageScreen._btnNext", "wait 1",
+                                     "tap ad.close", "tap IntroductionScreen._btnNext",
+                                     "tap IntroductionScreen._btnNext", "tap IntroductionScreen._btnStart", "wait 2"});
+        }
+        for (const std::string& command : road) {
+            if (!game->HasQuit()) game->Execute(command);
+        }
+        EXPECT_TRUE(game->HasQuit());
+        return game->Failure().value_or("");
+    }
+};
+
+TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
+    const Case cases[] = {
+        {false, "data/Guns.json", "", false, "data/Guns.json: [json.exception.parse_error.101]"},
+        {false, "scenes/Home.json", "", false, "scenes/Home.json: [json.exception.parse_error.101]"},
+        {true, "pictures/ui/back.png", "", false, "pictures/ui/back.png: it is not a PNG file"},
+        {false, "templates/Ads/Local/Banner.json", "", true, "templates/Ads/Local/Banner.json: [json"},
+        {false, "templates/Prefabs/VapeInGameScreen.json", R"("_btnZoom": "Zoom",)", false,
+         "The screen Home/Interface/Screens/VapeInGameScreen VapeInGameScreen of "
+         "templates/Prefabs/VapeInGameScreen.json cannot be set up: Handle<Button> is empty"},
+    };
+    for (const Case& broken : cases) {
+        EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason)) << broken.file;
+    }
+}
+
 }  // namespace

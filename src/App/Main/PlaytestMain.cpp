@@ -26,6 +26,10 @@ int Drive(int argc, char** argv) {
     for (std::string line; !playtest.HasQuit() && std::getline(std::cin, line);) {
         std::cout << ToText(playtest.Execute(line)) << std::endl;
     }
+    if (const auto& failure = playtest.Failure()) {
+        std::cerr << "playtest: " << *failure << '\n';
+        return 1;
+    }
     return 0;
 }
 

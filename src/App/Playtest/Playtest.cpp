@@ -47,9 +47,11 @@ Vec2 ParseShares(const std::string& text) {
 
 }  // namespace
 
-Playtest::Playtest(const std::filesystem::path& dataFolder, const HeadlessHost::Options& options) : _host(options) {
+Playtest::Playtest(const std::filesystem::path& dataFolder, const HeadlessHost::Options& options,
+                   const AssetFolders& assets)
+    : _host(options) {
     ListenToHost();
-    _game.emplace(_host.GetPorts(), dataFolder);
+    _game.emplace(_host.GetPorts(), dataFolder, assets);
     _game->Services().Reported.Add(this, &Playtest::Report);
     _game->Launch();
 }
@@ -199,7 +201,14 @@ void Playtest::Send(PointerInput::Kind kind, int finger) {
     RunFrame();
 }
 
+// A game that has stopped quits, and the command that ran it is answered with the reason.
 void Playtest::RunFrame() {
     _host.Advance(kFrame);
-    _game->GetRuntime().Step(kFrame);
+    try {
+        _game->GetRuntime().Step(kFrame);
+    } catch (const FatalError& error) {
+        _failure = error.what();
+        _game.reset();
+        throw;
+    }
 }

@@ -16,7 +16,8 @@ public:
     static constexpr float kFrame = 1.f / 60;
 
     /// Throws as PocketToys does.
-    explicit Playtest(const std::filesystem::path& dataFolder, const HeadlessHost::Options& options = {});
+    explicit Playtest(const std::filesystem::path& dataFolder, const HeadlessHost::Options& options = {},
+                      const AssetFolders& assets = PocketToys::InstalledAssets());
     ~Playtest() override { _game.reset(); }
 
     /// Runs one command and gives its answer. A bad command is an error answer.
@@ -24,6 +25,8 @@ public:
     /// A target as the commands take it, in pixels from the screen's top left. Throws ArgumentError.
     static Vec2 Locate(const std::string& target, const LocalServices& services);
     bool HasQuit() const { return !_game; }
+    /// Why the game stopped by itself, if it did.
+    const std::optional<std::string>& Failure() const { return _failure; }
 
     /// The game, until it has quit.
     PocketToys& Game() { return _game.value(); }
@@ -59,4 +62,5 @@ private:
     std::map<int, Vec2> _fingers;
     int _lastFinger = 0;
     std::optional<PocketToys> _game;
+    std::optional<std::string> _failure;
 };

@@ -41,7 +41,28 @@ Loaded& Resources::LoadOnce(const std::string& file, Loader load) {
     return static_cast<Loaded&>(*entry->second);
 }
 
+template <class Step>
+decltype(auto) Resources::Noting(Step step) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& depth) : depth(++depth) {}
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } const depth(_depth);
+    try {
+        return step();
+    } catch (const std::runtime_error& error) {
+        if (depth.depth == 1 && !_failure) _failure = error.what();
+        throw;
+    }
+}
+
 Asset& Resources::Load(const std::type_info& type, const std::string& path) {
+    return Noting([&]() -> Asset& { return LoadAsset(type, path); });
+}
+
+Asset& Resources::LoadAsset(const std::type_info& type, const std::string& path) {
     const auto named = [&path](std::unique_ptr<Asset> asset) {
         asset->SetName(path);
         return asset;
@@ -69,15 +90,19 @@ std::unique_ptr<Asset> Resources::ReadData(const std::string& file) {
 }
 
 SceneObject& Resources::LoadTemplate(const std::string& path) {
-    return LoadOnce<SceneObject>(TemplateDocuments::TemplateFile(path), [&](const std::string& file) {
-        const Json& document = _documents->Read(file);
-        return DataError::At(file, [&] { return BuildObject(path.substr(path.rfind('/') + 1), document); });
+    return Noting([&]() -> SceneObject& {
+        return LoadOnce<SceneObject>(TemplateDocuments::TemplateFile(path), [&](const std::string& file) {
+            const Json& document = _documents->Read(file);
+            return DataError::At(file, [&] { return BuildObject(path.substr(path.rfind('/') + 1), document); });
+        });
     });
 }
 
 std::unique_ptr<SceneObject> Resources::BuildScene(const std::string& name) {
-    const Json& document = _documents->Read(SceneFile(name));
-    return DataError::At(SceneFile(name), [&] { return BuildSceneRoot(name, document); });
+    return Noting([&] {
+        const Json& document = _documents->Read(SceneFile(name));
+        return DataError::At(SceneFile(name), [&] { return BuildSceneRoot(name, document); });
+    });
 }
 
 void Resources::ReadSceneAhead(const std::string& name) {

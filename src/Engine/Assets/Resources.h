@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -19,7 +20,8 @@ struct AssetFolders {
 };
 
 /// Loads assets and templates by path, each once, and keeps them for the run. A missing or faulty one throws DataError
-/// or IoError.
+/// or IoError, and is noted as well: the files are installed with the game, so the run cannot go on without one, even
+/// where a caller contains the error.
 class Resources : public Ambient<Resources> {
 public:
     Resources(AssetFolders folders, Renderer& renderer);
@@ -46,15 +48,24 @@ public:
     /// A new, sleeping object from JSON text in the form of a template.
     std::unique_ptr<SceneObject> BuildFromText(const std::string& name, std::string_view text);
 
+    /// The first failed load since the last call, with its file and the place that asked for it.
+    std::optional<std::string> TakeFailure() { return std::exchange(_failure, std::nullopt); }
+
 private:
+    /// Notes the failure of an outermost load, whose message says the most.
+    template <class Step>
+    decltype(auto) Noting(Step step);
     /// Null entries mark what is being loaded, so that a file which refers to itself is caught.
     template <class Loaded, class Loader>
     Loaded& LoadOnce(const std::string& file, Loader load);
 
+    Asset& LoadAsset(const std::type_info& type, const std::string& path);
     std::unique_ptr<Asset> ReadData(const std::string& file);
 
     AssetFolders _folders;
     Renderer& _renderer;
     std::unique_ptr<TemplateDocuments> _documents;
     std::map<std::string, std::unique_ptr<Object>> _loaded;
+    int _depth = 0;  ///< Of the loads under way, one inside another.
+    std::optional<std::string> _failure;
 };

@@ -48,6 +48,11 @@ struct DataError : std::runtime_error {
     }
 };
 
+/// The run cannot go on, as when an installed file is missing or damaged. It ends the frame loop, and so the program.
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Thrown inside a routine whose delay was cancelled. It ends the routine silently unless the routine catches it.
 struct CancelledError : std::runtime_error {
     CancelledError() : std::runtime_error("The operation was cancelled.") {}

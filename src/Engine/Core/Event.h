@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/Blame.h"
 #include "Engine/Core/Handle.h"
 
 using Action = std::function<void()>;
@@ -39,8 +40,16 @@ public:
 
     bool IsOrphaned() const { return _ownerDestroyed.stop_requested(); }
 
+    /// An exception goes on to the raiser, with this handler's owner noted for the log.
     void operator()(Args... arguments) const {
-        if (!IsOrphaned()) (*_function)(arguments...);
+        if (IsOrphaned()) return;
+        if (!_owner) return (*_function)(arguments...);
+        try {
+            (*_function)(arguments...);
+        } catch (const std::exception& exception) {
+            Blame::Note(*_owner, exception);
+            throw;
+        }
     }
 
     bool operator==(const Handler& other) const {
@@ -102,7 +111,7 @@ public:
         const auto snapshot = _handlers;
         const void* addresses[] = {&arguments..., nullptr};
         for (const Binding& binding : std::vector(bindings)) {
-            if (binding.target) binding.call(*binding.target, addresses[0]);
+            if (binding.target) Call(binding, addresses[0]);
         }
         if (!snapshot) return;
         for (const auto& handler : *snapshot) handler(arguments...);
@@ -110,6 +119,15 @@ public:
 
 private:
     using Handlers = std::vector<Handler<Args...>>;
+
+    static void Call(const Binding& binding, const void* argument) {
+        try {
+            binding.call(*binding.target, argument);
+        } catch (const std::exception& exception) {
+            Blame::Note(*binding.target, exception);
+            throw;
+        }
+    }
 
     std::shared_ptr<Handlers> LiveHandlers() const {
         auto handlers = _handlers ? std::make_shared<Handlers>(*_handlers) : std::make_shared<Handlers>();

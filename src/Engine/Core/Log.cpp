@@ -3,6 +3,8 @@
 #include <array>
 #include <mutex>
 
+#include "Engine/Core/Blame.h"
+
 namespace Log {
 
 Event<LogLevel, std::string_view> Written;
@@ -43,7 +45,8 @@ void Exception(const std::exception& exception) {
 }
 
 void Exception(const std::exception& exception, const Where& where) {
-    Write(LogLevel::Exception, where.Text() + ": " + exception.what());
+    const auto handler = Blame::Take(exception);
+    Write(LogLevel::Exception, (handler ? *handler + ", on " : "") + where.Text() + ": " + exception.what());
 }
 
 }  // namespace Log

@@ -21,7 +21,8 @@ std::string_view LevelName(LogLevel level);
 /// pointer and a view, and is spelled out only when the step fails, so that the usual path builds no text.
 class Where {
 public:
-    /// A handler, routine or tween of the object, which is named by its LogName().
+    /// A handler, routine or tween of the object, which is named by its LogName(). When the step raised an event whose
+    /// handler failed, the handler's owner is named first, as the code that failed.
     Where(const Object* object, std::string_view step) : _object(object), _step(step) {}
     /// A step of the engine's own, with its class: "Gizmos.Drawing".
     explicit Where(std::string_view step) : _step(step) {}

@@ -17,6 +17,9 @@ FramePacing& Pacing();
 const Ports& GetPorts();
 /// Whether the designers' aids are on, such as gizmos. They never are for a player.
 bool IsDesignMode();
+/// Ends the run with a FatalError at the end of this frame, for a failure that it cannot go on from, even where the
+/// step that failed is contained. The reason is logged at once, and the first one is kept.
+void Stop(std::string reason);
 
 }  // namespace App
 

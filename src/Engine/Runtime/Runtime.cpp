@@ -37,6 +37,18 @@ void Runtime::Step(double realSeconds) {
     _world.RunLayout();
     _scheduler.Run(FramePhase::EndOfFrame);
     _world.RunDestructions();
+    ThrowIfStopped();
+}
+
+void Runtime::Stop(std::string reason) {
+    if (_stopped) return;
+    Log::Error("The game stops: " + reason);
+    _stopped = std::move(reason);
+}
+
+void Runtime::ThrowIfStopped() {
+    if (auto failure = _resources.TakeFailure()) Stop(std::move(*failure));
+    if (_stopped) throw FatalError(*std::exchange(_stopped, std::nullopt));
 }
 
 void Runtime::RunPhysicsSteps() {
@@ -100,6 +112,10 @@ const Ports& App::GetPorts() {
 
 bool App::IsDesignMode() {
     return Runtime::Current().IsDesignMode();
+}
+
+void App::Stop(std::string reason) {
+    Runtime::Current().Stop(std::move(reason));
 }
 
 Rect Screen::SafeArea() {

@@ -39,6 +39,8 @@ public:
     Pixels Capture();
     /// Runs the quit handlers, destroys the scenes and saves the preferences. Nothing runs afterwards.
     void Quit();
+    /// See App::Stop.
+    void Stop(std::string reason);
 
     const Ports& GetPorts() const { return _ports; }
     const RuntimeSettings& Settings() const { return _settings; }
@@ -49,6 +51,7 @@ public:
 private:
     void RunPhysicsSteps();
     void PaintFrame();
+    void ThrowIfStopped();
 
     Ports _ports;
     RuntimeSettings _settings;
@@ -67,6 +70,7 @@ private:
     Stage _stage;
     DrawList _drawList;
     FramePacing _pacing;
+    std::optional<std::string> _stopped;  ///< Why the run ends, once something has stopped it.
     double _physicsTime = 0;
     bool _paused = false;
     bool _designMode = false;

@@ -31,10 +31,12 @@ void SceneLoader::RunFrame() {
     }
 }
 
-// Waiting for the reader, rather than polling it, makes a load take the same frames in every run.
+// Waiting for the reader, rather than polling it, makes a load take the same frames in every run. A file that it could
+// not read is read again here, by BuildScene, so that the failure is noted on this thread.
 bool SceneLoader::Advance(SceneLoad& load) {
     if (load._reading.valid()) {
-        load._reading.get();
+        load._reading.wait();
+        load._reading = {};
         load._scene = Resources::Current().BuildScene(load._name);
         load._progress = SceneLoad::kReady;
     } else if (load._activationAllowed) {

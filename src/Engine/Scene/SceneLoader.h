@@ -40,8 +40,8 @@ public:
     /// Call it only between frames. Throws DataError or IoError.
     static void LoadNow(const std::string& name);
 
-    /// The files are read on another thread, the objects built in the next frame and woken in a later one. A failure is
-    /// logged, and the load then never finishes.
+    /// The files are read on another thread, the objects built in the next frame and woken in a later one. A failure
+    /// stops the run, as any failed load of an installed file does.
     std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name,
                                                 SceneLoad::Mode mode = SceneLoad::Mode::Replace);
 

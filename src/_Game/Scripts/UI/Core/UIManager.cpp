@@ -1,15 +1,17 @@
 #include "_Game/Scripts/UI/Core/UIManager.h"
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TemplateDocuments.h"
+#include "Engine/Runtime/App.h"
 #include "Engine/Scene/Instantiate.h"
 #include "_Game/Scripts/UI/LanguageScreen.h"
 
 void UIManager::OnInit() {
     MapLayers();
     for (const auto& screen : _arrScreens) Register(_dicScreens, screen->GetName(), *screen);
-    for (const auto& screen : _arrScreens) screen->OnInit(*this);
+    for (const auto& screen : _arrScreens) SetUp(_dicScreens, *screen);
     for (const auto& popup : _arrPopups) _dicPopups.entries.emplace(popup->GetName(), popup);
-    for (const auto& popup : _arrPopups) popup->OnInit(*this);
+    for (const auto& popup : _arrPopups) SetUp(_dicPopups, *popup);
     ShowScreen<LanguageScreen>();
 }
 
@@ -42,10 +44,22 @@ UIBase* UIManager::Create(Registry& registry, const std::string& key) {
     const Handle<RectTransform> layer = _layerRectTfDictCached[original->GetLayer()];
     SceneObject& parent = layer ? layer->Owner() : Owner();
     UIBase& copy = *registry.componentOf(Instantiate(original->Owner(), Vec3(0), kNoRotation, &parent));
-    copy.OnInit(*this);
+    SetUp(registry, copy);
     copy.GetRect().FillParent();
     if (!Register(registry, key, copy)) copy.Owner().Destroy();
     return &copy;
+}
+
+// Its layout lacks something that its code needs, so the game cannot be played as it was made. The others are still set
+// up, so that the one message names the one fault.
+void UIManager::SetUp(const Registry& registry, UIBase& entry) {
+    try {
+        entry.OnInit(*this);
+    } catch (const std::exception& error) {
+        App::Stop("The " + registry.kind + " " + entry.LogName() + " of " +
+                  TemplateDocuments::TemplateFile(_uiRootPath + entry.GetName()) +
+                  " cannot be set up: " + error.what());
+    }
 }
 
 bool UIManager::Register(Registry& registry, const std::string& key, UIBase& entry) {

@@ -82,6 +82,8 @@ private:
     void MapLayers();
     UIBase* Find(Registry& registry, const std::string& key);
     UIBase* Create(Registry& registry, const std::string& key);
+    /// Initialises it. A failure stops the game.
+    void SetUp(const Registry& registry, UIBase& entry);
     /// False, and logged, when the key is taken.
     static bool Register(Registry& registry, const std::string& key, UIBase& entry);
 
