@@ -6,8 +6,9 @@ namespace Blame {
 
 namespace {
 
+// Holding the exception keeps its address from being taken by a later one.
 struct Noted {
-    const std::exception* exception = nullptr;
+    std::exception_ptr exception;
     std::string owner;
 };
 
@@ -15,14 +16,15 @@ thread_local Noted noted;
 
 }  // namespace
 
-void Note(const Object& handlerOwner, const std::exception& exception) {
-    if (noted.exception == &exception) return;
-    noted = {&exception, handlerOwner.LogName()};
+void Note(const Object& handlerOwner) {
+    std::exception_ptr exception = std::current_exception();
+    if (noted.exception == exception) return;
+    noted = {std::move(exception), handlerOwner.LogName()};
 }
 
-std::optional<std::string> Take(const std::exception& exception) {
+std::optional<std::string> Take() {
     Noted taken = std::exchange(noted, {});
-    if (taken.exception != &exception) return std::nullopt;
+    if (!taken.exception || taken.exception != std::current_exception()) return std::nullopt;
     return std::move(taken.owner);
 }
 

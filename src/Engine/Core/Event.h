@@ -46,8 +46,8 @@ public:
         if (!_owner) return (*_function)(arguments...);
         try {
             (*_function)(arguments...);
-        } catch (const std::exception& exception) {
-            Blame::Note(*_owner, exception);
+        } catch (const std::exception&) {
+            Blame::Note(*_owner);
             throw;
         }
     }
@@ -123,8 +123,8 @@ private:
     static void Call(const Binding& binding, const void* argument) {
         try {
             binding.call(*binding.target, argument);
-        } catch (const std::exception& exception) {
-            Blame::Note(*binding.target, exception);
+        } catch (const std::exception&) {
+            Blame::Note(*binding.target);
             throw;
         }
     }

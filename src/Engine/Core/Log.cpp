@@ -45,7 +45,7 @@ void Exception(const std::exception& exception) {
 }
 
 void Exception(const std::exception& exception, const Where& where) {
-    const auto handler = Blame::Take(exception);
+    const auto handler = Blame::Take();
     Write(LogLevel::Exception, (handler ? *handler + ", on " : "") + where.Text() + ": " + exception.what());
 }
 
