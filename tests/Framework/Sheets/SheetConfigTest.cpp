@@ -69,6 +69,20 @@ TEST(SheetText, ACellThatDoesNotSuitItsFieldIsNamed) {
     }
 }
 
+TEST(SheetText, ACellThatIsNotUtf8IsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"id\tname\n1\tSw\xfford", "row 2, column name"},
+        {"id\tname\n1\n2\t\xe2\x80", "row 3, column name"},
+        {"a\n\xed\xa0\x80", "row 2, column a"},
+        {"id\tna\xc3me\n1\t2", "row 1, column 2"},
+    };
+    for (const auto& [tsv, place] : cases) {
+        EXPECT_THAT([&] { GoogleSheetHelper::ConvertTSVTextToJsonListObject(tsv); },
+                    ThrowsMessage<DataError>(StartsWith(place)))
+            << place;
+    }
+}
+
 TEST(SheetRecords, ADictionaryIsStoredAsItsPairs) {
     EXPECT_EQ(RecordJson::Write(DictionaryWrapper(GoogleSheetHelper::Row{{"b", "1"}, {"a", "2"}})),
               R"({"Items":[{"Key":"b","Value":"1"},{"Key":"a","Value":"2"}]})");
