@@ -139,6 +139,9 @@ void Read(const std::string& text) {
     } catch (const ArgumentError& error) {
         EXPECT_THAT(error.what(), testing::StartsWith("Two columns are named"));
         throw;
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("row "));
+        throw;
     }
     const Json rows = ParseJson(json);
     for (const Json& row : rows) {
@@ -183,6 +186,15 @@ struct ItemSheet : Attributes::GoogleSheetConfigSO<Item> {
 
 BOOST_DESCRIBE_STRUCT(ItemSheet, (Attributes::GoogleSheetConfigSO<Item>), ())
 
+bool Converts(const std::string& text) {
+    try {
+        GoogleSheetHelper::ConvertTSVTextToJsonListObject(text);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 std::string ReadIfPresent(const std::filesystem::path& file) {
     return std::filesystem::exists(file) ? Files::Read(file) : "";
 }
@@ -219,7 +231,8 @@ TEST(DamagedSheet, ASyncKeepsAllOrNothingOfEachStep) {
         } catch (const ArgumentError&) {
             kept = Kept::Text;
         } catch (const DataError&) {
-            kept = Kept::TextAndJson;
+            // A cell that is not UTF-8 is refused as the text is converted, the others as the records are read.
+            kept = Converts(ReadIfPresent(tsv)) ? Kept::TextAndJson : Kept::Text;
         }
         const std::string arrived = ReadIfPresent(tsv);
         if (isWhole) {

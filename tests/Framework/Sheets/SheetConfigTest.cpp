@@ -69,6 +69,20 @@ TEST(SheetText, ACellThatDoesNotSuitItsFieldIsNamed) {
     }
 }
 
+TEST(SheetText, ACellThatIsNotUtf8IsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"id\tname\n1\tSw\xfford", "row 2, column name"},
+        {"id\tname\n1\n2\t\xe2\x80", "row 3, column name"},
+        {"a\n\xed\xa0\x80", "row 2, column a"},
+        {"id\tna\xc3me\n1\t2", "row 1, column 2"},
+    };
+    for (const auto& [tsv, place] : cases) {
+        EXPECT_THAT([&] { GoogleSheetHelper::ConvertTSVTextToJsonListObject(tsv); },
+                    ThrowsMessage<DataError>(StartsWith(place)))
+            << place;
+    }
+}
+
 TEST(SheetRecords, ADictionaryIsStoredAsItsPairs) {
     EXPECT_EQ(RecordJson::Write(DictionaryWrapper(GoogleSheetHelper::Row{{"b", "1"}, {"a", "2"}})),
               R"({"Items":[{"Key":"b","Value":"1"},{"Key":"a","Value":"2"}]})");
@@ -88,8 +102,9 @@ protected:
 
     void Set(const Json& fields) { ValueReader().Read(ValueOf(sheet), fields); }
 
-    void Serve(std::vector<std::string> replies, std::chrono::milliseconds timeLimit = 30s) {
-        SheetService::Configure({server.emplace(std::move(replies)).Address() + "/d/", timeLimit});
+    void Serve(std::vector<std::string> replies, SheetService::Settings settings = {}) {
+        settings.addressPrefix = server.emplace(std::move(replies)).Address() + "/d/";
+        SheetService::Configure(settings);
     }
 
     static std::string Ok(const std::string& body) { return LoopbackServer::Reply(200, body); }
@@ -132,13 +147,21 @@ TEST_F(SheetSync, AFailedDownloadLeavesTheCachesAndTheRecords) {
     }
     server->Stop();
     EXPECT_THROW(sheet.Sync(), IoError) << "no connection";
-    Serve({}, 50ms);
+    Serve({}, {.timeLimit = 50ms});
     EXPECT_THROW(sheet.Sync(), IoError) << "no answer";
     EXPECT_THAT([&] { SheetService::Download(localFile); }, ThrowsMessage<IoError>(testing::HasSubstr("protocol")));
 
     EXPECT_THAT(sheet._datas, ElementsAre(Field(&Weapon::id, 4)));
     EXPECT_EQ(Files::Read(tsv), "id\n4");
     EXPECT_EQ(Files::Read(json), R"([{"id":"4"}])");
+}
+
+TEST_F(SheetSync, RefusesATextPastTheSizeLimit) {
+    Serve({Ok(std::string(1000, 'x')), Ok(std::string(1001, 'x'))}, {.sizeLimit = 1000});
+    const std::string address = server->Address() + "/sheet";
+    EXPECT_EQ(SheetService::Download(address).size(), 1000u);
+    EXPECT_THAT([&] { SheetService::Download(address); },
+                ThrowsMessage<IoError>(testing::HasSubstr("longer than 1000 bytes")));
 }
 
 TEST_F(SheetSync, TwoFilledColumnsOfOneNameFailAfterTheTextIsCached) {
@@ -159,8 +182,10 @@ TEST_F(SheetSync, OpensOnlyAddressesUnderThePrefix) {
     EXPECT_THROW(sheet.OpenSheet(), OperationError);
     SheetService::Configure({"https://sheets.example/d/"});
     sheet.OpenSheet();
-    Set({{"sheetId", ".."}});
-    EXPECT_THROW(sheet.OpenSheet(), ArgumentError);
+    for (const char* sheetId : {"", ".."}) {
+        Set({{"sheetId", sheetId}});
+        EXPECT_THROW(sheet.OpenSheet(), ArgumentError) << sheetId;
+    }
     EXPECT_THAT(browser.opened, ElementsAre("https://sheets.example/d/a%2Fb%3F/edit#gid=7%26x"));
 }
 

@@ -84,7 +84,8 @@ TEST(TextUtility, ShortensLargeNumbers) {
 
 TEST(TextUtility, WritesPercentagesInTheCultureWithoutASpaceAtTheSign) {
     EXPECT_EQ(PercentIn("en_US", 0.256f, 1), "25.6%");
-    EXPECT_EQ(PercentIn("en_US", 0.285f, 0), "29%");
+    EXPECT_EQ(PercentIn("en_US", 0.285f, 0), "28%");
+    EXPECT_EQ(PercentIn("en_US", 0.1f, 16), "10.0000001490116119%");
     EXPECT_EQ(PercentIn("en_US", -12.5f, 2), "-1,250.00%");
     EXPECT_EQ(PercentIn("de_DE", 0.256f, 1), "25,6%");
     EXPECT_EQ(PercentIn("fr_FR", 12.5f, 0), "1\u202F250%");

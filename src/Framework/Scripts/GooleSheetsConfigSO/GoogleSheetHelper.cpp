@@ -1,9 +1,11 @@
 #include "Framework/Scripts/GooleSheetsConfigSO/GoogleSheetHelper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
 
 #include <fmt/format.h>
+#include <unicode/utf8.h>
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Storage/Files.h"
@@ -13,6 +15,9 @@ namespace Framework {
 namespace {
 
 using Cells = std::vector<std::string_view>;
+
+/// As the sheet counts its rows: the header is the first.
+constexpr std::size_t kHeaderRow = 1;
 
 /// Takes the first line and its break off the text.
 Cells TakeLine(std::string_view& text) {
@@ -24,10 +29,28 @@ Cells TakeLine(std::string_view& text) {
     return cells;
 }
 
-GoogleSheetHelper::Row MakeRow(const Cells& header, const Cells& cells) {
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    for (std::size_t at = 0; at < text.size();) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, at, text.size(), character);
+        if (character < 0) return false;
+    }
+    return true;
+}
+
+/// JSON holds only UTF-8, and a cell is refused rather than changed.
+void CheckUtf8(std::string_view cell, std::size_t row, const auto& column) {
+    if (!IsUtf8(cell)) throw DataError(fmt::format("row {}, column {}: the text is not UTF-8", row, column));
+}
+
+GoogleSheetHelper::Row MakeRow(const Cells& header, const Cells& cells, std::size_t number) {
     GoogleSheetHelper::Row row;
     for (std::size_t column = 0; column < std::min(header.size(), cells.size()); ++column) {
         if (cells[column].empty()) continue;
+        // A column whose name is not UTF-8 can only be named by its place.
+        CheckUtf8(header[column], kHeaderRow, column + 1);
+        CheckUtf8(cells[column], number, header[column]);
         const bool added = row.emplace(std::string(header[column]), std::string(cells[column])).second;
         if (!added) throw ArgumentError(fmt::format("Two columns are named \"{}\".", header[column]));
     }
@@ -44,7 +67,7 @@ void GoogleSheetHelper::GetSheetTSVText(std::string_view sheetId, std::string_vi
 std::string GoogleSheetHelper::ConvertTSVTextToJsonListObject(std::string_view tsvText) {
     const Cells header = TakeLine(tsvText);
     std::vector<Row> rows;
-    while (!tsvText.empty()) rows.push_back(MakeRow(header, TakeLine(tsvText)));
+    while (!tsvText.empty()) rows.push_back(MakeRow(header, TakeLine(tsvText), kHeaderRow + rows.size() + 1));
     return ConvertToJson(rows);
 }
 

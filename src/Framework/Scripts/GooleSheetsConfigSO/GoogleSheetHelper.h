@@ -39,7 +39,8 @@ public:
     static void GetSheetTSVText(std::string_view sheetId, std::string_view gridId, const TextCallback& callback);
 
     /// The first line names the columns, and every later one becomes an object of its cells that are not empty.
-    /// Throws ArgumentError when a line fills two columns of one name.
+    /// Throws ArgumentError when a line fills two columns of one name, and DataError, which names the row and the
+    /// column, for a filled cell that is not UTF-8.
     static std::string ConvertTSVTextToJsonListObject(std::string_view tsvText);
 
     /// A compact array of objects whose values are all strings.

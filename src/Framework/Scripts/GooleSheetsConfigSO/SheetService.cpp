@@ -27,7 +27,8 @@ std::string PercentEncoded(std::string_view text) {
 std::string SheetAddress(std::string_view sheetId) {
     if (current.addressPrefix.empty()) throw OperationError("The spreadsheet service's address prefix is not set.");
     // Encoding does not help here: clients and servers resolve these two even when they are encoded.
-    if (sheetId == "." || sheetId == "..") throw ArgumentError(fmt::format("\"{}\" names no spreadsheet.", sheetId));
+    if (sheetId.empty() || sheetId == "." || sheetId == "..")
+        throw ArgumentError(fmt::format("\"{}\" names no spreadsheet.", sheetId));
     return current.addressPrefix + PercentEncoded(sheetId);
 }
 
@@ -46,21 +47,35 @@ public:
     }
 
     std::string Run() {
-        std::string text;
+        Received received{.limit = current.sizeLimit};
         Set(CURLOPT_WRITEFUNCTION, &Append);
-        Set(CURLOPT_WRITEDATA, &text);
-        Check(curl_easy_perform(_handle.get()));
+        Set(CURLOPT_WRITEDATA, &received);
+        const CURLcode result = curl_easy_perform(_handle.get());
+        if (received.isTooLong) Fail(fmt::format("the text is longer than {} bytes", received.limit));
+        Check(result);
         long status = 0;
         Check(curl_easy_getinfo(_handle.get(), CURLINFO_RESPONSE_CODE, &status));
         if (status / 100 != 2) Fail(fmt::format("the server answered with status {}", status));
-        return text;
+        return std::move(received.text);
     }
 
 private:
-    /// No exception may pass through libcurl; taking fewer bytes than it offers fails the transfer instead.
-    static std::size_t Append(char* bytes, std::size_t, std::size_t count, void* text) noexcept {
+    struct Received {
+        std::string text;
+        std::size_t limit = 0;
+        bool isTooLong = false;
+    };
+
+    /// No exception may pass through libcurl; taking fewer bytes than it offers fails the transfer instead. A text
+    /// past the limit ends the transfer there, so that a server that keeps sending cannot fill the memory.
+    static std::size_t Append(char* bytes, std::size_t, std::size_t count, void* data) noexcept {
+        auto& received = *static_cast<Received*>(data);
+        if (count > received.limit - received.text.size()) {
+            received.isTooLong = true;
+            return 0;
+        }
         try {
-            static_cast<std::string*>(text)->append(bytes, count);
+            received.text.append(bytes, count);
             return count;
         } catch (const std::exception&) {
             return 0;

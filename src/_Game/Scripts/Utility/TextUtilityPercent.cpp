@@ -1,12 +1,12 @@
 // Apart from TextUtility.cpp, so that only a program that writes percentages links ICU.
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 #include <unicode/numberformatter.h>
 #include <unicode/uchar.h>
 
-#include "Framework/Scripts/Helper/AsciiText.h"
 #include "_Game/Scripts/Utility/TextUtility.h"
 
 namespace FrameWorkUtility {
@@ -14,21 +14,20 @@ namespace {
 
 constexpr int kMaxDecimals = 99;
 
-/// 0.285f is just below 0.285, but has to round as the number it was written as.
-double AsWritten(float number) {
-    return Framework::AsciiText::ParseNumber<double>(fmt::format("{}", number)).value_or(number);
-}
+/// Every float is written out in full by this many decimals.
+constexpr int kExactDecimals = 149;
 
-icu::UnicodeString FormatPercent(double share, int decimals) {
+icu::UnicodeString FormatPercent(float share, int decimals) {
     UErrorCode status = U_ZERO_ERROR;
-    return icu::number::NumberFormatter::withLocale(icu::Locale::getDefault())
-        .unit(icu::MeasureUnit::getPercent())
-        .scale(icu::number::Scale::powerOfTen(2))
-        .precision(icu::number::Precision::fixedFraction(decimals))
-        .roundingMode(UNUM_ROUND_HALFUP)
-        .sign(UNUM_SIGN_NEGATIVE)
-        .formatDouble(share, status)
-        .toString(status);
+    const auto formatter = icu::number::NumberFormatter::withLocale(icu::Locale::getDefault())
+                               .unit(icu::MeasureUnit::getPercent())
+                               .scale(icu::number::Scale::powerOfTen(2))
+                               .precision(icu::number::Precision::fixedFraction(decimals))
+                               .roundingMode(UNUM_ROUND_HALFUP)
+                               .sign(UNUM_SIGN_NEGATIVE);
+    // The value itself is rounded: the formatter would round a double's shortest text, and 0.285f lies below 0.285.
+    if (!std::isfinite(share)) return formatter.formatDouble(share, status).toString(status);
+    return formatter.formatDecimal(fmt::format("{:.{}f}", share, kExactDecimals), status).toString(status);
 }
 
 /// Cultures set the sign off with a no-break space. One that separates groups of digits stays.
@@ -45,7 +44,7 @@ icu::UnicodeString WithoutSpaces(const icu::UnicodeString& text) {
 
 std::string ToPercent(float num, int digit) {
     std::string text;
-    return WithoutSpaces(FormatPercent(AsWritten(num), std::clamp(digit, 0, kMaxDecimals))).toUTF8String(text);
+    return WithoutSpaces(FormatPercent(num, std::clamp(digit, 0, kMaxDecimals))).toUTF8String(text);
 }
 
 }  // namespace FrameWorkUtility
