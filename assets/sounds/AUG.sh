@@ -1,4 +1,4 @@
-# A compact rifle: a smooth, hollow punch.
-rifle thump=195 body=1300 clack=3000 length=165 drive=11
-burst 0 -7 130 white bandpass 620 5q
+# A compact rifle: a smooth, hollow punch that stops short.
+rifle crack=2000 snap=-3 thump=200 body=1050 clack=3000 length=140 tail=240 drive=9
+burst 0 -3 130 white bandpass 620 5q
 finish 320 -17
