@@ -38,6 +38,14 @@ const Group* GroupOf(const std::string& path) {
     return nullptr;
 }
 
+/// How far a centred label's text keeps from the sides of the plate that it sits on, in layout units.
+float SideClearance(const Text& label) {
+    const Rect plate = label.Owner().Parent()->GetRect().ScreenBounds();
+    const float middle = label.GetRect().ScreenBounds().Center().x;
+    const float half = static_cast<float>(label.Typeset().texture->GetSize().x) / 2;
+    return std::min(middle - half - plate.x, plate.Max().x - middle - half) / Canvas::ScaleFactor();
+}
+
 struct RoadTest : GameTest {
     void Visit(const Toy& toy) {
         Go("HomeScreen." + toy.homeButton);
@@ -181,6 +189,9 @@ TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
             const std::string path = label->Owner().Path();
             EXPECT_TRUE(label->Typeset().fits && label->Typeset().hasAllGlyphs) << path << ": " << label->GetText();
             if (const Group* group = GroupOf(path)) groupSizes[group].insert(label->Typeset().fontSize);
+            if (path.ends_with("Play/Label") || path.ends_with("Watch/Label")) {
+                EXPECT_GE(SideClearance(*label), 24) << code << " " << path << ": " << label->GetText();
+            }
         }
         for (const Group& group : kGroups) EXPECT_EQ(groupSizes[&group].size(), 1u) << code << " " << group.front();
     }
