@@ -3,6 +3,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Text.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(WidgetTest, LayoutsFollowTheScreensShape) {
     const Pixels frame = runtime->Capture();
     EXPECT_EQ(ColorAt(frame, {300, 540}), 0xFFFFFFu);
     EXPECT_EQ(ColorAt(frame, {300, 560}), 0u);
+}
+
+TEST_F(WidgetTest, LabelsOfAGroupShareTheLargestSizeAtWhichEachFits) {
+    const SceneObject& group = SpawnWidget(R"({"rect": {"size": [300, 200]},
+        "TextSizeGroup": {"labels": ["Short", "Long"]}, "children": {
+        "Short": {"rect": {"size": [300, 100]}, "Text": {"text": "toys", "size": 40, "wrap": "None"}},
+        "Long": {"rect": {"size": [300, 100]}, "Text": {"text": "toys toys toys toys", "size": 40, "wrap": "None"}}}})");
+    const Text& shortLabel = *group.FindChild("Short")->Get<Text>();
+    Text& longLabel = *group.FindChild("Long")->Get<Text>();
+    RunFrames();
+    EXPECT_LT(longLabel.Typeset().fontSize, 40);
+    EXPECT_TRUE(longLabel.Typeset().fits);
+    EXPECT_EQ(shortLabel.Typeset().fontSize, longLabel.Typeset().fontSize);
+
+    longLabel.SetText("toy");
+    RunFrames();
+    EXPECT_EQ(shortLabel.Typeset().fontSize, 40);
 }
 
 TEST_F(WidgetTest, TheCameraDrawsSortedSpritesAndParticlesUntilTheyFade) {

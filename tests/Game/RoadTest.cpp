@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "Engine/UI/Button.h"
@@ -23,6 +25,26 @@ const Toy kToys[] = {
     {"_btnGun", "GunGalleryScreen", "GunItem", "GunInGameScreen", "GunController", 29},
     {"_btnLightSaber", "LightSaberGalleryScreen", "ItemLightSaber", "LightSaberInGameScreen", "SaberController", 6},
     {"_btnVape", "VapeGalleryScreen", "VapeItem", "VapeInGameScreen", "VapeController", 6}};
+
+/// Labels that are set in one size, by the ends of their paths.
+using Group = std::vector<std::string>;
+const Group kGroups[] = {{"Modes/Single/Label", "Modes/Hold/Label", "Modes/Shake/Label"},
+                         {"GunPage/Content/Heading", "SaberPage/Content/Heading", "VapePage/Content/Heading"}};
+
+const Group* GroupOf(const std::string& path) {
+    for (const Group& group : kGroups) {
+        if (std::ranges::any_of(group, [&](const std::string& end) { return path.ends_with(end); })) return &group;
+    }
+    return nullptr;
+}
+
+/// How far a centred label's text keeps from the sides of the plate that it sits on, in layout units.
+float SideClearance(const Text& label) {
+    const Rect plate = label.Owner().Parent()->GetRect().ScreenBounds();
+    const float middle = label.GetRect().ScreenBounds().Center().x;
+    const float half = static_cast<float>(label.Typeset().texture->GetSize().x) / 2;
+    return std::min(middle - half - plate.x, plate.Max().x - middle - half) / Canvas::ScaleFactor();
+}
 
 struct RoadTest : GameTest {
     void Visit(const Toy& toy) {
@@ -159,11 +181,19 @@ TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
     std::set<std::string> headings;
     for (int language = 0; language < std::ssize(Localization::Current().AvailableLocales()); ++language) {
         Localization::Current().SelectLocale(language);
+        Wait(1. / 60);
+        const std::string& code = Localization::Current().AvailableLocales()[language];
         headings.insert(Localization::Current().Translate("language_title"));
+        std::map<const Group*, std::set<int>> groupSizes;
         for (const Handle<Text>& label : World::Current().FindAll<Text>()) {
-            EXPECT_TRUE(label->Typeset().fits && label->Typeset().hasAllGlyphs)
-                << label->Owner().Path() << ": " << label->GetText();
+            const std::string path = label->Owner().Path();
+            EXPECT_TRUE(label->Typeset().fits && label->Typeset().hasAllGlyphs) << path << ": " << label->GetText();
+            if (const Group* group = GroupOf(path)) groupSizes[group].insert(label->Typeset().fontSize);
+            if (path.ends_with("Play/Label") || path.ends_with("Watch/Label")) {
+                EXPECT_GE(SideClearance(*label), 24) << code << " " << path << ": " << label->GetText();
+            }
         }
+        for (const Group& group : kGroups) EXPECT_EQ(groupSizes[&group].size(), 1u) << code << " " << group.front();
     }
     EXPECT_EQ(headings.size(), 8u);
     for (const Handle<Button>& button : World::Current().FindAll<Button>()) {

@@ -58,6 +58,7 @@ struct TypesetText {
     std::unique_ptr<Texture> texture;  ///< White, and as large as its lines.
     bool fits = true;                  ///< False when it overflows the box even at its smallest.
     bool hasAllGlyphs = true;
+    int fontSize = 0;  ///< The size it was set at, in pixels.
 };
 
 /// Where pictures go: a window, or memory.

@@ -18,6 +18,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextSizeGroup.h"
 #include "Engine/UI/VerticalLayout.h"
 
 void RegisterEngineTypes() {
@@ -25,6 +26,6 @@ void RegisterEngineTypes() {
     RegisterTypes<Camera, SpriteRenderer, ParticleSystem>();
     RegisterTypes<MeshVisual, Mesh, Animator, AnimationSet, AnimationClip, SceneList>();
     RegisterTypes<SolidBody, FlatBody, RectCollider, CircleCollider>();
-    RegisterTypes<Canvas, CanvasGroup, ClipArea, Mask, Image, RawImage, Text, VerticalLayout>();
+    RegisterTypes<Canvas, CanvasGroup, ClipArea, Mask, Image, RawImage, Text, TextSizeGroup, VerticalLayout>();
     RegisterTypes<PointerHandler, TouchArea, Button, Toggle, ScrollView>();
 }

@@ -17,15 +17,29 @@ int ToPixels(float units, float most) {
 
 }  // namespace
 
+float Text::FittingSize() const {
+    return static_cast<float>(OwnTypeset().fontSize) / Canvas::ScaleFactor();
+}
+
 const TypesetText& Text::Typeset() const {
+    const TypesetText& own = OwnTypeset();
+    if (own.fontSize <= ToPixels(_largestSize, kLargestFont)) return own;
+    return SetAnew(_limited, Block(_largestSize));
+}
+
+TextBlock Text::Block(float size) const {
     const Rect rect = GetRect().LocalRect();
     const Size box(ToPixels(rect.width, kLargestBox), ToPixels(rect.height, kLargestBox));
-    const int fontSize = ToPixels(_size, kLargestFont);
-    if (_block.text != _text || _block.box != box || _block.fontSize != fontSize) {
-        _block = {_text, box, fontSize, ToPixels(_size * kSmallestShare, kLargestFont), _weight, _align, _wrap};
-        _typeset = _text.empty() ? TypesetText() : App::GetPorts().renderer.Typeset(_block);
+    const int smallest = ToPixels(_size * kSmallestShare, kLargestFont);
+    return {_text, box, ToPixels(size, kLargestFont), smallest, _weight, _align, _wrap};
+}
+
+const TypesetText& Text::SetAnew(Setting& set, const TextBlock& block) const {
+    if (set.block != block) {
+        set.block = block;
+        set.typeset = _text.empty() ? TypesetText{.fontSize = block.fontSize} : App::GetPorts().renderer.Typeset(block);
     }
-    return _typeset;
+    return set.typeset;
 }
 
 void Text::Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "Engine/UI/Widget.h"
@@ -12,21 +13,36 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
-    /// The text as it is drawn now. It is set anew only when it, its box or the screen has changed.
+    /// The largest size, in layout units, at which the text fits its box on its own.
+    float FittingSize() const;
+    /// Keeps the text no larger than this, in layout units, so that labels of a group can share one size.
+    void SetLargestSize(float size) { _largestSize = size; }
+
+    /// The text as it is drawn now. It is set anew only when it, its box, its largest size or the screen has changed.
     const TypesetText& Typeset() const;
 
     void Paint(DrawList& drawList, const Brush& brush, const Rect& rect) const override;
 
 private:
+    struct Setting {
+        TextBlock block;
+        TypesetText typeset;
+    };
+
+    TextBlock Block(float size) const;
+    const TypesetText& SetAnew(Setting& set, const TextBlock& block) const;
+    const TypesetText& OwnTypeset() const { return SetAnew(_own, Block(_size)); }
+
     std::string _text;
     float _size = 48;  ///< In layout units.
     Color _color;
     FontWeight _weight = FontWeight::Bold;
     TextAlign _align = TextAlign::Center;
     TextWrap _wrap = TextWrap::Words;
+    float _largestSize = std::numeric_limits<float>::infinity();
 
-    mutable TextBlock _block;
-    mutable TypesetText _typeset;
+    mutable Setting _own;      ///< At the text's own size.
+    mutable Setting _limited;  ///< At the largest size, when that is smaller.
 
     BOOST_DESCRIBE_CLASS(Text, (Widget), (SetText, SetColor), (), (_text, _size, _color, _weight, _align, _wrap))
 };

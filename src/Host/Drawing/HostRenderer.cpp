@@ -25,8 +25,8 @@ std::unique_ptr<Texture> HostRenderer::CreateTexture(const Pixels& pixels) {
 
 TypesetText HostRenderer::Typeset(const TextBlock& block) {
     if (!_typesetter) _typesetter.emplace();
-    auto [bitmap, fits, hasAllGlyphs] = _typesetter->Set(block);
-    return {std::make_unique<HostTexture>(_textures, std::move(bitmap)), fits, hasAllGlyphs};
+    auto [bitmap, fits, hasAllGlyphs, fontSize] = _typesetter->Set(block);
+    return {std::make_unique<HostTexture>(_textures, std::move(bitmap)), fits, hasAllGlyphs, fontSize};
 }
 
 void HostRenderer::Present(std::span<const Quad> quads) {

@@ -85,7 +85,7 @@ Typesetter::Result Typesetter::Set(const TextBlock& block) {
     FontFamily& font = block.weight == FontWeight::Bold ? _bold : _regular;
     const Layout layout = Fit(font, block);
     font.SetSize(layout.fontSize);
-    Result result{Bitmap(glm::max(layout.size, 1)), layout.Fits(block.box), true};
+    Result result{Bitmap(glm::max(layout.size, 1)), layout.Fits(block.box), true, layout.fontSize};
     int top = 0;
     for (const Line& line : layout.lines) {
         font.Draw(line.text, {Indent(block.align, layout.size.x - line.width), top}, result.bitmap.View());

@@ -10,6 +10,7 @@ public:
         Bitmap bitmap;
         bool fits;
         bool hasAllGlyphs;
+        int fontSize;
     };
 
     Result Set(const TextBlock& block);
