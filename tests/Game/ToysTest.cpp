@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/GunController.h"
+#include "_Game/Scripts/Manager/CameraController.h"
+#include "_Game/Scripts/Manager/GameController.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
 
@@ -121,6 +126,16 @@ TEST_F(SaberTest, UltimateThundersUntilTheEnergyIsSpentAndRefilled) {
 
 struct VapeTest : GameTest {
     VapeTest() { OpenToy("_btnVape", "VapeItem"); }
+
+    /// The world as the camera sees it now, in front of the vape's night and in front of another backdrop.
+    static std::pair<Pixels, Pixels> RenderOverTwoBackdrops() {
+        const auto render = [] { return CameraController::Instance()->CurrentMainCamera()->Render({108, 192}); };
+        Pixels night = render();
+        GameController::Instance()->SetUpBackGround(MODEGAME::GUN);
+        Pixels other = render();
+        GameController::Instance()->SetUpBackGround(MODEGAME::VAPE);
+        return {std::move(night), std::move(other)};
+    }
 };
 
 TEST_F(VapeTest, TheLengthOfTheDrawDecidesTheBreath) {
@@ -135,6 +150,33 @@ TEST_F(VapeTest, TheLengthOfTheDrawDecidesTheBreath) {
         EXPECT_THAT(Times("sound"), ElementsAre(0, at));
         EXPECT_EQ(Number("VapeInGameScreen._lungFill.fill"), 1);
     }
+}
+
+// Vapour adds light to what is behind it: an opaque cloud would hide the backdrop, and could be no lighter than its
+// juice.
+TEST_F(VapeTest, APuffLetsTheBackdropThroughAndIsLighterThanItsJuiceAtItsCore) {
+    Hold(0.5);
+    Wait(0.4);
+    const auto [puff, puffOverOther] = RenderOverTwoBackdrops();
+    Wait(2.6);
+    const auto [night, other] = RenderOverTwoBackdrops();
+    const auto lightness = [](const Pixels& frame, std::size_t pixel) {
+        return frame.bytes[pixel] + frame.bytes[pixel + 1] + frame.bytes[pixel + 2];
+    };
+    int clouded = 0;
+    int hidden = 0;
+    int lightestGreen = 0;
+    for (std::size_t pixel = 0; pixel < puff.bytes.size(); pixel += 4) {
+        if (lightness(puff, pixel) - lightness(night, pixel) < 60) continue;
+        ++clouded;
+        lightestGreen = std::max<int>(lightestGreen, puff.bytes[pixel + 1]);
+        const int behind = std::abs(lightness(night, pixel) - lightness(other, pixel));
+        const int through = std::abs(lightness(puff, pixel) - lightness(puffOverOther, pixel));
+        if (through < behind / 3) ++hidden;
+    }
+    EXPECT_GT(clouded, 100);
+    EXPECT_LT(hidden, clouded / 10);
+    EXPECT_GT(lightestGreen, 0x4F + 40);  // the berry juice is #FF4FD8
 }
 
 TEST_F(VapeTest, APressDuringTheRefillDoesNotLockTheScreen) {
