@@ -9,7 +9,8 @@ struct AdRoomTest : GameTest {
     /// The height of what keeps room for the medium rectangle on that screen or popup.
     static float Height(const std::string& owner) {
         for (const Handle<MediumRectangleRoom>& room : World::Current().FindAll<MediumRectangleRoom>()) {
-            if (room->Owner().Path().contains(owner)) return room->Owner().GetRect().LocalRect().height;
+            if (room->Owner().Path().find(owner) != std::string::npos)
+                return room->Owner().GetRect().LocalRect().height;
         }
         ADD_FAILURE() << "nothing keeps room on " << owner;
         return 0;
@@ -40,14 +41,16 @@ TEST_F(AdRoomTest, AGalleryListAndAPopupGiveTheRectangleRoomOnlyWhileOneShows) {
 }
 
 TEST_F(AdRoomTest, AListUnderAFingerMakesRoomOnlyWhenTheFingerLifts) {
-    LaunchToHome(R"({"ads": {"loadSeconds": 8}})");
+    LaunchToHome(R"({"ads": {"loadSeconds": 6}})");
     Go("HomeScreen._btnGun");
     EXPECT_EQ(ListHeight(), ScreenHeight() - kBelowHeading);
-    Do("press GunItem[1]._btnOnClick");
-    Wait(6);
+    Do("press 0.5,0.5");
+    Do("move 0.5,0.45");  // A drag, so that the release opens no card.
+    Wait(8);
     EXPECT_THAT(Each("ad", "format"), testing::Contains("mrec"));
     EXPECT_EQ(ListHeight(), ScreenHeight() - kBelowHeading);
     Do("release");
+    Wait(1. / 60);
     EXPECT_EQ(ListHeight(), ScreenHeight() - kBelowHeading - kDock);
 }
 
