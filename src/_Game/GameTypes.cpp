@@ -18,6 +18,7 @@
 #include "_Game/Scripts/Observes/EventDispatcher.h"
 #include "_Game/Scripts/Pool/PoolManager.h"
 #include "_Game/Scripts/UI/BackgroundGalleryScreen.h"
+#include "_Game/Scripts/UI/Core/MediumRectangleRoom.h"
 #include "_Game/Scripts/UI/Core/Tabs.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/Gun/GunGalleryScreen.h"
@@ -47,7 +48,7 @@ void RegisterGameTypes() {
     RegisterTypes<PoolManager, PoolAsset, PoolElement, AutoDespawn, ColoredParticleSystem, Level>();
     RegisterTypes<LoadingControl, LitmitFps, TextAnim, Scroller>();
 
-    RegisterTypes<UIManager, TabBase, TabToggle, InGameScreen>();
+    RegisterTypes<UIManager, TabBase, TabToggle, InGameScreen, MediumRectangleRoom>();
     RegisterTypes<LanguageScreen, LanguageItem, IntroductionScreen, HomeScreen>();
     RegisterTypes<BackgroundGalleryScreen, BackgroundItem>();
     RegisterTypes<RefillPopUp, SettingsPopup, RateUsPopup, NoInternetPopup, WinPopup, LosePopup>();

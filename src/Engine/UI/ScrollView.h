@@ -8,6 +8,8 @@ public:
     Handle<RectTransform> Content() const { return _content; }
     bool ScrollsHorizontally() const { return _horizontal; }
     bool ScrollsVertically() const { return _vertical; }
+    /// A finger that pressed on it, or on something in it, is still down.
+    bool IsHeld() const { return _fingersDown > 0; }
 
     /// From (0, 0), with the content's lower left in view, to (1, 1). Content that fits rests at the top left.
     Vec2 NormalizedPosition() const;

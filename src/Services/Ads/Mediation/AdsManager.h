@@ -53,6 +53,8 @@ public:
     void ShowMRECsTop();
     void ShowMRECsHandel();
     void HideMRECs(bool isShowBanner);
+    /// The medium rectangle is asked for and has an advertisement to draw.
+    bool IsMRECOnScreen() const { return isMRecShowing && isMRecLoaded; }
     void SetOnHideMRECCanShowAOA();
     void DelayInitMrecs();
 
@@ -107,6 +109,7 @@ private:
     std::string rewardAdsPosition;
     bool isBannerShowing = false;
     bool isMRecShowing = false;
+    bool isMRecLoaded = false;
     bool isAdsShowing = false;
     int interstitialRetryAttempt = 0;
     int bannerRetryAttempt = 0;

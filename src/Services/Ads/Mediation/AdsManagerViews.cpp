@@ -78,7 +78,10 @@ void AdsManager::ToggleBannerVisibility() {
 
 void AdsManager::InitializeMRecAds() {
     MediatedView& format = Sdk().MediumRectangle();
-    format.Loaded.Add(this, [this] { mrecsRetryAttempt = 0; });
+    format.Loaded.Add(this, [this] {
+        mrecsRetryAttempt = 0;
+        isMRecLoaded = true;
+    });
     format.LoadFailed.Add(this, [this](const std::string&) {
         Schedule(&AdsManager::DelayInitMrecs, BackOff::AfterFailure(mrecsRetryAttempt));
     });
@@ -87,7 +90,9 @@ void AdsManager::InitializeMRecAds() {
     Schedule(&AdsManager::DelayInitMrecs, 0.15);
 }
 
+// Creating it again empties it until the new advertisement arrives.
 void AdsManager::DelayInitMrecs() {
+    isMRecLoaded = false;
     Sdk().MediumRectangle().Create(Units().MrecAdUnitId, AdPosition::Bottom);
 }
 
