@@ -1,3 +1,5 @@
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Engine/Storage/Files.h"
@@ -10,6 +12,27 @@ using testing::HasSubstr;
 namespace {
 
 using StorageTest = EngineTest;
+
+/// While it lives, no file of the process grows past the size, as on a full disk: a write goes as far as it can and
+/// then fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+
+private:
+    rlimit _before{};
+    void (*_ignored)(int);
+};
 
 TEST_F(StorageTest, PreferencesAreOneFlatObjectThatOutlivesTheRun) {
     Preferences::Current().SetInt("count", -3);
@@ -90,6 +113,36 @@ TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {
     for (const char* line : {"one", "two", "three", "four", "five"}) file.AppendLine(line);
     EXPECT_EQ(Files::Read(dataFolder.Path() / "lines"), "four\nfive\n");
     EXPECT_EQ(Files::Read(dataFolder.Path() / "lines.old"), "three\n");
+}
+
+// Opening one for appending must not wait for a reader.
+TEST_F(StorageTest, ACappedFileSetsAsideWhatIsNotARegularFile) {
+    const std::vector<std::function<void(const fs::path&)>> strangers = {
+        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+        [](const fs::path& file) { fs::create_directory(file); },
+    };
+    for (const auto& plant : strangers) {
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "analytics.jsonl";
+        plant(file);
+        CappedFile lines(file);
+        EXPECT_TRUE(lines.AppendLine("one"));
+        EXPECT_EQ(Files::Read(file), "one\n");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "analytics.jsonl.damaged")));
+    }
+}
+
+TEST_F(StorageTest, AFullDiskTakesAWholeLineOrNone) {
+    const fs::path path = dataFolder.Path() / "lines";
+    CappedFile file(path);
+    file.AppendLine("one");
+    {
+        const FileSizeLimit full(6);
+        EXPECT_FALSE(file.AppendLine("three"));
+    }
+    EXPECT_TRUE(file.AppendLine("four"));
+    EXPECT_EQ(Files::Read(path), "one\nfour\n");
 }
 
 }  // namespace
