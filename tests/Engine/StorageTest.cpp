@@ -108,6 +108,18 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused) {
                 testing::ThrowsMessage<IoError>(HasSubstr("already running")));
 }
 
+// A save is killed between its write and its rename; once the folder is held, nothing else can be writing there.
+TEST_F(StorageTest, TheLeftoversOfKilledSavesAreRemovedOnceTheFolderIsHeld) {
+    const std::vector<fs::path> leftovers = {dataFolder.Write("preferences.json.4242-1.tmp", "{}"),
+                                             dataFolder.Write("Save/UserData.7-12.tmp", "{}")};
+    const fs::path other = dataFolder.Write("notes.tmp", "mine");
+    EXPECT_THROW(DataFolder second(dataFolder.Path()), IoError);
+    for (const fs::path& leftover : leftovers) EXPECT_TRUE(fs::exists(leftover));
+    Relaunch();
+    for (const fs::path& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(other));
+}
+
 TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {
     CappedFile file(dataFolder.Path() / "lines", 10);
     for (const char* line : {"one", "two", "three", "four", "five"}) file.AppendLine(line);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
-/// A name beside the file that nothing holds, whatever an earlier run left there.
+/// A name beside the file that nothing holds, whatever an earlier run left there. LeftBySave() knows its form.
 fs::path FreeTemporaryName(const fs::path& file) {
     static unsigned lastNumber = 0;
     std::error_code missing;
@@ -34,6 +35,12 @@ fs::path FreeTemporaryName(const fs::path& file) {
         name = fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++lastNumber);
     } while (fs::exists(fs::symlink_status(name, missing)));
     return name;
+}
+
+bool LeftBySave(const fs::directory_entry& entry) {
+    static const std::regex kTemporaryName(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    std::error_code error;
+    return entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), kTemporaryName);
 }
 
 enum class Keeping { Moved, Copied };
@@ -97,6 +104,15 @@ void SetAside(const fs::path& file, std::string_view reason) {
 
 void CopyAside(const fs::path& file, std::string_view reason) {
     KeepAside(file, reason, Keeping::Copied);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kept;
+        if (LeftBySave(*entry) && fs::remove(entry->path(), kept))
+            Log::Info(fmt::format("Removed {}, left by a save that did not finish", entry->path().string()));
+    }
 }
 
 }  // namespace Files

@@ -19,4 +19,8 @@ void SetAside(const std::filesystem::path& file, std::string_view reason);
 /// The same for a file that was read in part: it stays, and a copy goes to the free name.
 void CopyAside(const std::filesystem::path& file, std::string_view reason);
 
+/// Removes, in the folder and beneath it, the temporary files of saves that did not finish. Only for a folder that no
+/// running save can be writing in.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 }  // namespace Files
