@@ -1,4 +1,5 @@
 #include <csignal>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -90,6 +91,50 @@ TEST_F(StorageTest, OnlyARegularFileOfASensibleSizeIsRead) {
         preferences.Save();
         EXPECT_EQ(Files::Read(file), R"({"a":1})");
     }
+}
+
+TEST_F(StorageTest, AFileReadInPartIsNotReplacedBeforeItsCopyIsMade) {
+    const std::string text = R"({"a":1,"b":1.5})";
+    const fs::path file = dataFolder.Write("preferences.json", text);
+    const fs::path copy = dataFolder.Path() / "preferences.json.damaged";
+    auto full = std::make_unique<FileSizeLimit>(0);
+    Preferences preferences(file);
+    full.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    preferences.SetInt("a", 2);
+    preferences.Save();
+    EXPECT_EQ(Files::Read(copy), text);
+    EXPECT_EQ(Files::Read(file), R"({"a":2})");
+    EXPECT_THAT(log.lines, Contains(HasSubstr("it could not be copied")));
+}
+
+TEST_F(StorageTest, NothingIsStoredThatWouldTakeTheFilePastTheSizeThatIsRead) {
+    const std::string half(5 << 20, 'h');
+    const std::string whole(9 << 20, 'w');
+    const std::vector<std::vector<std::pair<std::string, std::string>>> cases = {
+        {{"native_key", whole}},
+        {{whole, "value"}},
+        {{"first", half}, {"second", half}},
+        {{"first", half}, {"first", whole}},
+    };
+    for (const auto& sets : cases) {
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "preferences.json";
+        {
+            Preferences preferences(file);
+            preferences.SetInt("unlocked", 1);
+            for (const auto& [key, value] : sets) preferences.SetString(key, value);
+            EXPECT_TRUE(preferences.Save());
+        }
+        const auto& [refusedKey, refusedValue] = sets.back();
+        const Preferences preferences(file);
+        EXPECT_EQ(preferences.GetInt("unlocked"), 1);
+        // Sizes, so that a failure does not print megabytes.
+        EXPECT_NE(preferences.GetString(refusedKey).size(), refusedValue.size());
+        for (const auto& [key, value] : std::span(sets).first(sets.size() - 1))
+            EXPECT_EQ(preferences.GetString(key).size(), value.size());
+    }
+    EXPECT_THAT(log.lines, Contains(HasSubstr("is not stored: the preferences would pass")).Times(4));
 }
 
 TEST_F(StorageTest, LeftoversAtATemporaryNameDoNotStopSaving) {

@@ -45,22 +45,24 @@ bool LeftBySave(const fs::directory_entry& entry) {
 
 enum class Keeping { Moved, Copied };
 
-/// Keeps the file under a free name beside it, and logs why.
-void KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
+/// Keeps the file under a free name beside it, logs why, and tells whether it is kept.
+bool KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
     std::error_code error;
     fs::path aside = fs::path(file) += ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
     const bool moved = keeping == Keeping::Moved;
     if (moved) {
         fs::rename(file, aside, error);
-    } else {
-        fs::copy_file(file, aside, error);
+    } else if (!fs::copy_file(file, aside, error)) {
+        std::error_code ignored;
+        fs::remove(aside, ignored);  // A part of a copy only hides that there is none.
     }
     const std::string what =
         fmt::format("{} {} ({})", file.string(), moved ? "cannot be read" : "is read in part", reason);
     const std::string where = error ? fmt::format("it could not be {}: {}", moved ? "moved" : "copied", error.message())
                                     : fmt::format("{} is kept as {}", moved ? "it" : "the whole file", aside.string());
     Log::Error(what + "; " + where);
+    return !error;
 }
 
 }  // namespace
@@ -102,8 +104,8 @@ void SetAside(const fs::path& file, std::string_view reason) {
     KeepAside(file, reason, Keeping::Moved);
 }
 
-void CopyAside(const fs::path& file, std::string_view reason) {
-    KeepAside(file, reason, Keeping::Copied);
+bool CopyAside(const fs::path& file, std::string_view reason) {
+    return KeepAside(file, reason, Keeping::Copied);
 }
 
 void RemoveLeftovers(const fs::path& folder) {
