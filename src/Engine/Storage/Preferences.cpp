@@ -107,6 +107,14 @@ void Preferences::Set(const std::string& key, Stored value) {
     entry->second = std::move(value);
 }
 
+void Preferences::DeleteKey(const std::string& key) {
+    const auto found = _values.find(key);
+    if (found == _values.end()) return;
+    _bytes -= EntryBytes(key, found->second);
+    _values.erase(found);
+    _changed = true;
+}
+
 void Preferences::DeleteAll() {
     _values.clear();
     _bytes = kEmptyObject;

@@ -23,6 +23,7 @@ public:
     /// A value that would take the file past the size that is read back is refused, and the key keeps what it held.
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(const std::string& key);
     void DeleteAll();
     /// Moves a damaged value to a free key beside its own, where it can be recovered by hand, and logs why.
     void SetAside(const std::string& key, std::string_view reason);
