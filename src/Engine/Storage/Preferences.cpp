@@ -22,7 +22,7 @@ std::size_t EntryBytes(const std::string& key, const std::variant<int, std::stri
 }
 
 std::string Shown(const std::string& key) {
-    return key.size() > kKeyShown ? key.substr(0, kKeyShown) + "..." : key;
+    return key.size() > kKeyShown ? fmt::format("{}...", std::string_view(key).substr(0, kKeyShown)) : key;
 }
 
 /// A text, or an integer that fits in an int, read as any described int is.
