@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Support/LogRecorder.h"
@@ -20,6 +22,7 @@ enum class Mishap { Failure, Death };
 constexpr int kDied = 9;
 int callsUntilMishap = 0;
 Mishap mishap = Mishap::Failure;
+bool foldersAreReadOnly = false;
 
 bool Strikes() {
     if (callsUntilMishap == 0 || --callsUntilMishap > 0) return false;
@@ -36,6 +39,7 @@ int __real_open(const char* path, int flags, mode_t mode);
 ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
 int __real_rename(const char* from, const char* to);
+int __real_access(const char* path, int mode);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
     return Strikes() ? -1 : __real_open(path, flags, mode);
@@ -52,6 +56,15 @@ int __wrap_fsync(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return Strikes() ? -1 : __real_rename(from, to);
+}
+
+// As on a read-only mount, which the tests cannot make, and where even root cannot write.
+int __wrap_access(const char* path, int mode) {
+    if (foldersAreReadOnly && (mode & W_OK) != 0) {
+        errno = EROFS;
+        return -1;
+    }
+    return __real_access(path, mode);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier)
@@ -104,6 +117,30 @@ TEST(InterruptedSaveTest, AFailedSaveLeavesTheEarlierFileAndIsTriedAgain) {
     EXPECT_EQ(left, 1) << "The temporary file is removed";
     preferences.Save();
     EXPECT_EQ(Files::Read(file), R"({"a":2})");
+}
+
+TEST(FailingDiskTest, AnErrorThatTheLogCannotTakeGoesToStderr) {
+    const TemporaryFolder folder;
+    const DataFolder data(folder.Path());
+    testing::internal::CaptureStderr();
+    mishap = Mishap::Failure;
+    callsUntilMishap = 1;
+    Log::Error("lost");
+    Log::Error("kept");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] lost\n");
+    EXPECT_EQ(Files::Read(folder.Path() / "game.log"), "[error] kept\n");
+}
+
+TEST(FailingDiskTest, AFolderThatCannotBeWrittenIsSaidOnceOnStderr) {
+    const TemporaryFolder folder;
+    testing::internal::CaptureStderr();
+    foldersAreReadOnly = true;
+    { const DataFolder data(folder.Path()); }
+    foldersAreReadOnly = false;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr("cannot be written"));
+    EXPECT_THAT(said, testing::HasSubstr("nothing will be kept"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <csignal>
+#include <span>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Engine/Storage/Files.h"
@@ -10,6 +13,27 @@ using testing::HasSubstr;
 namespace {
 
 using StorageTest = EngineTest;
+
+/// While it lives, no file of the process grows past the size, as on a full disk: a write goes as far as it can and
+/// then fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+
+private:
+    rlimit _before{};
+    void (*_ignored)(int);
+};
 
 TEST_F(StorageTest, PreferencesAreOneFlatObjectThatOutlivesTheRun) {
     Preferences::Current().SetInt("count", -3);
@@ -69,6 +93,50 @@ TEST_F(StorageTest, OnlyARegularFileOfASensibleSizeIsRead) {
     }
 }
 
+TEST_F(StorageTest, AFileReadInPartIsNotReplacedBeforeItsCopyIsMade) {
+    const std::string text = R"({"a":1,"b":1.5})";
+    const fs::path file = dataFolder.Write("preferences.json", text);
+    const fs::path copy = dataFolder.Path() / "preferences.json.damaged";
+    auto full = std::make_unique<FileSizeLimit>(0);
+    Preferences preferences(file);
+    full.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    preferences.SetInt("a", 2);
+    preferences.Save();
+    EXPECT_EQ(Files::Read(copy), text);
+    EXPECT_EQ(Files::Read(file), R"({"a":2})");
+    EXPECT_THAT(log.lines, Contains(HasSubstr("it could not be copied")));
+}
+
+TEST_F(StorageTest, NothingIsStoredThatWouldTakeTheFilePastTheSizeThatIsRead) {
+    const std::string half(5 << 20, 'h');
+    const std::string whole(9 << 20, 'w');
+    const std::vector<std::vector<std::pair<std::string, std::string>>> cases = {
+        {{"native_key", whole}},
+        {{whole, "value"}},
+        {{"first", half}, {"second", half}},
+        {{"first", half}, {"first", whole}},
+    };
+    for (const auto& sets : cases) {
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "preferences.json";
+        {
+            Preferences preferences(file);
+            preferences.SetInt("unlocked", 1);
+            for (const auto& [key, value] : sets) preferences.SetString(key, value);
+            EXPECT_TRUE(preferences.Save());
+        }
+        const auto& [refusedKey, refusedValue] = sets.back();
+        const Preferences preferences(file);
+        EXPECT_EQ(preferences.GetInt("unlocked"), 1);
+        // Sizes, so that a failure does not print megabytes.
+        EXPECT_NE(preferences.GetString(refusedKey).size(), refusedValue.size());
+        for (const auto& [key, value] : std::span(sets).first(sets.size() - 1))
+            EXPECT_EQ(preferences.GetString(key).size(), value.size());
+    }
+    EXPECT_THAT(log.lines, Contains(HasSubstr("is not stored: the preferences would pass")).Times(4));
+}
+
 TEST_F(StorageTest, LeftoversAtATemporaryNameDoNotStopSaving) {
     const fs::path file = dataFolder.Path() / "preferences.json";
     fs::create_directories(dataFolder.Path() / "preferences.json.tmp" / "inside");
@@ -85,11 +153,53 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused) {
                 testing::ThrowsMessage<IoError>(HasSubstr("already running")));
 }
 
+// A save is killed between its write and its rename; once the folder is held, nothing else can be writing there.
+TEST_F(StorageTest, TheLeftoversOfKilledSavesAreRemovedOnceTheFolderIsHeld) {
+    const std::vector<fs::path> leftovers = {dataFolder.Write("preferences.json.4242-1.tmp", "{}"),
+                                             dataFolder.Write("Save/UserData.7-12.tmp", "{}")};
+    const fs::path other = dataFolder.Write("notes.tmp", "mine");
+    EXPECT_THROW(DataFolder second(dataFolder.Path()), IoError);
+    for (const fs::path& leftover : leftovers) EXPECT_TRUE(fs::exists(leftover));
+    Relaunch();
+    for (const fs::path& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(other));
+}
+
 TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {
     CappedFile file(dataFolder.Path() / "lines", 10);
     for (const char* line : {"one", "two", "three", "four", "five"}) file.AppendLine(line);
     EXPECT_EQ(Files::Read(dataFolder.Path() / "lines"), "four\nfive\n");
     EXPECT_EQ(Files::Read(dataFolder.Path() / "lines.old"), "three\n");
+}
+
+// Opening one for appending must not wait for a reader.
+TEST_F(StorageTest, ACappedFileSetsAsideWhatIsNotARegularFile) {
+    const std::vector<std::function<void(const fs::path&)>> strangers = {
+        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
+        [](const fs::path& file) { fs::create_directory(file); },
+    };
+    for (const auto& plant : strangers) {
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "analytics.jsonl";
+        plant(file);
+        CappedFile lines(file);
+        EXPECT_TRUE(lines.AppendLine("one"));
+        EXPECT_EQ(Files::Read(file), "one\n");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "analytics.jsonl.damaged")));
+    }
+}
+
+TEST_F(StorageTest, AFullDiskTakesAWholeLineOrNone) {
+    const fs::path path = dataFolder.Path() / "lines";
+    CappedFile file(path);
+    file.AppendLine("one");
+    {
+        const FileSizeLimit full(6);
+        EXPECT_FALSE(file.AppendLine("three"));
+    }
+    EXPECT_TRUE(file.AppendLine("four"));
+    EXPECT_EQ(Files::Read(path), "one\nfour\n");
 }
 
 }  // namespace

@@ -13,6 +13,20 @@ struct BrokenAnalytics : AnalyticsSdk {
     void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override { throw IoError("refused"); }
 };
 
+/// Notes each event, with whether its step's mark was on the disk as it left.
+struct WatchingAnalytics : AnalyticsSdk {
+    explicit WatchingAnalytics(std::filesystem::path preferences) : file(std::move(preferences)) {}
+
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
+        std::error_code error;
+        const bool marked = std::filesystem::is_regular_file(file, error) && ReadJsonFile(file).contains("step" + name);
+        sent.push_back(name + (marked ? " marked" : " unmarked"));
+    }
+
+    std::filesystem::path file;
+    std::vector<std::string> sent;
+};
+
 }  // namespace
 
 using AnalyticsTest = ServicesTest;
@@ -34,6 +48,20 @@ TEST_F(AnalyticsTest, AStepIsOnTheDiskWithItsEventSoThatAKilledGameDoesNotSendIt
     Launch();
     AnalyticsManager::instance->LogNextStepEvent("st5_refill");
     EXPECT_TRUE(ReadJsonFile(dataFolder.Path() / "preferences.json").contains("stepst5_refill"));
+}
+
+TEST_F(AnalyticsTest, AStepLeavesOnlyOnceItsMarkIsOnTheDisk) {
+    Launch();
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    const WatchingAnalytics analytics(file);
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in the way");
+    AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+    EXPECT_THAT(analytics.sent, testing::IsEmpty());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Cannot rename")));
+    std::filesystem::remove_all(file);
+    AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+    EXPECT_THAT(analytics.sent, ElementsAre("st5_refill marked"));
 }
 
 TEST_F(AnalyticsTest, AFailureToSendIsLoggedAndAFailedStepIsTriedAgain) {

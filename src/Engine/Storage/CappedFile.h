@@ -2,20 +2,28 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string_view>
 
-/// A file of lines that cannot grow without end: when it is full it becomes "<name>.old" and a new one begins. Lines
-/// that cannot be written are dropped.
+#include "Engine/Storage/FileDescriptor.h"
+
+/// A file of lines that cannot grow without end: when it is full it becomes "<name>.old" and a new one begins. A line
+/// is written whole or not at all. Anything but a regular file at the name is set aside.
 class CappedFile {
 public:
     explicit CappedFile(std::filesystem::path path, std::uintmax_t maxBytes = 1 << 20);
 
-    void AppendLine(std::string_view line);
+    /// Tells whether the line was written.
+    bool AppendLine(std::string_view line);
 
 private:
+    enum class Opening { Append, Truncate };
+
+    void Open(Opening opening);
+    bool WriteWhole(std::string_view text);
+
     std::filesystem::path _path;
     std::uintmax_t _maxBytes;
     std::uintmax_t _bytes = 0;
-    std::ofstream _stream;
+    std::optional<FileDescriptor> _file;
 };

@@ -1,12 +1,16 @@
 #include "Engine/Storage/DataFolder.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 
 namespace {
 
@@ -19,14 +23,31 @@ std::filesystem::path Created(const std::filesystem::path& path) {
 
 }  // namespace
 
-// The lock is on the folder itself, so that it needs no write access and ends with the process.
 DataFolder::DataFolder(const std::filesystem::path& path) : _path(Created(path)), _lock(_path, O_RDONLY | O_DIRECTORY) {
-    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    const bool locked = Lock();
+    if (access(_path.c_str(), W_OK) != 0) {
+        std::cerr << fmt::format("The data folder {} cannot be written ({}), so nothing will be kept.\n",
+                                 _path.string(), std::strerror(errno));
+    }
+    Log::Written.Add(static_cast<Object*>(this), [this](LogLevel level, std::string_view text) { Keep(level, text); });
+    _log = std::make_unique<CappedFile>(_path / "game.log");
+    // Held, the folder has no other writer, so every temporary file in it is a leftover of a run that ended.
+    if (locked) Files::RemoveLeftovers(_path);
+}
+
+// The lock is on the folder itself, so that it needs no write access and ends with the process. Where the system
+// cannot lock, the game runs unlocked.
+bool DataFolder::Lock() {
+    if (flock(_lock.Get(), LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) {
         throw IoError(
             fmt::format("Another copy of the game is already running on the data folder {}.", _path.string()));
     }
-    _log.emplace(_path / "game.log");
-    Log::Written.Add(static_cast<Object*>(this), [this](LogLevel level, std::string_view text) {
-        _log->AppendLine(fmt::format("[{}] {}", Log::LevelName(level), text));
-    });
+    return false;
+}
+
+void DataFolder::Keep(LogLevel level, std::string_view text) {
+    const std::string line = fmt::format("[{}] {}", Log::LevelName(level), text);
+    const bool kept = _log && _log->AppendLine(line);
+    if (!kept && level >= LogLevel::Error) std::cerr << line << '\n';
 }

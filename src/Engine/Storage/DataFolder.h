@@ -1,22 +1,30 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
+#include <string_view>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Storage/CappedFile.h"
 #include "Engine/Storage/FileDescriptor.h"
 
-/// The folder of the player's data, held by one copy of the game at a time. It keeps the log while it is held.
+enum class LogLevel;
+
+/// The folder of the player's data, held by one copy of the game at a time. It keeps the log while it is held; the
+/// errors that the log cannot take go to stderr, and so does a word that the folder cannot be written.
 class DataFolder : Object {
 public:
-    /// Creates the folder. Throws IoError when that fails or another copy of the game holds it.
+    /// Creates the folder, and removes what saves that did not finish left in it. Throws IoError when that fails or
+    /// another copy of the game holds it.
     explicit DataFolder(const std::filesystem::path& path);
 
     const std::filesystem::path& Path() const { return _path; }
 
 private:
+    bool Lock();
+    void Keep(LogLevel level, std::string_view text);
+
     std::filesystem::path _path;
     FileDescriptor _lock;
-    std::optional<CappedFile> _log;
+    std::unique_ptr<CappedFile> _log;
 };

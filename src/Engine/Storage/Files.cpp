@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
-/// A name beside the file that nothing holds, whatever an earlier run left there.
+/// A name beside the file that nothing holds, whatever an earlier run left there. LeftBySave() knows its form.
 fs::path FreeTemporaryName(const fs::path& file) {
     static unsigned lastNumber = 0;
     std::error_code missing;
@@ -36,24 +37,32 @@ fs::path FreeTemporaryName(const fs::path& file) {
     return name;
 }
 
+bool LeftBySave(const fs::directory_entry& entry) {
+    static const std::regex kTemporaryName(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    std::error_code error;
+    return entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), kTemporaryName);
+}
+
 enum class Keeping { Moved, Copied };
 
-/// Keeps the file under a free name beside it, and logs why.
-void KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
+/// Keeps the file under a free name beside it, logs why, and tells whether it is kept.
+bool KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
     std::error_code error;
     fs::path aside = fs::path(file) += ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
     const bool moved = keeping == Keeping::Moved;
     if (moved) {
         fs::rename(file, aside, error);
-    } else {
-        fs::copy_file(file, aside, error);
+    } else if (!fs::copy_file(file, aside, error)) {
+        std::error_code ignored;
+        fs::remove(aside, ignored);  // A part of a copy only hides that there is none.
     }
     const std::string what =
         fmt::format("{} {} ({})", file.string(), moved ? "cannot be read" : "is read in part", reason);
     const std::string where = error ? fmt::format("it could not be {}: {}", moved ? "moved" : "copied", error.message())
                                     : fmt::format("{} is kept as {}", moved ? "it" : "the whole file", aside.string());
     Log::Error(what + "; " + where);
+    return !error;
 }
 
 }  // namespace
@@ -95,8 +104,17 @@ void SetAside(const fs::path& file, std::string_view reason) {
     KeepAside(file, reason, Keeping::Moved);
 }
 
-void CopyAside(const fs::path& file, std::string_view reason) {
-    KeepAside(file, reason, Keeping::Copied);
+bool CopyAside(const fs::path& file, std::string_view reason) {
+    return KeepAside(file, reason, Keeping::Copied);
+}
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kept;
+        if (LeftBySave(*entry) && fs::remove(entry->path(), kept))
+            Log::Info(fmt::format("Removed {}, left by a save that did not finish", entry->path().string()));
+    }
 }
 
 }  // namespace Files

@@ -16,7 +16,12 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a damaged file to a free name beside it, where it can be recovered by hand, and logs why.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
-/// The same for a file that was read in part: it stays, and a copy goes to the free name.
-void CopyAside(const std::filesystem::path& file, std::string_view reason);
+/// The same for a file that was read in part: it stays, and a copy goes to the free name. Tells whether the copy is
+/// made.
+bool CopyAside(const std::filesystem::path& file, std::string_view reason);
+
+/// Removes, in the folder and beneath it, the temporary files of saves that did not finish. Only for a folder that no
+/// running save can be writing in.
+void RemoveLeftovers(const std::filesystem::path& folder);
 
 }  // namespace Files

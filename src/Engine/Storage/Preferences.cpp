@@ -10,20 +10,20 @@
 #include "Engine/Types/TypeOf.h"
 #include "Engine/Types/ValueJson.h"
 
-Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(_file, ignored)) return;
-    try {
-        Load();
-    } catch (const std::runtime_error& error) {
-        _values.clear();
-        Files::SetAside(_file, error.what());
-    }
-}
-
 namespace {
 
 constexpr std::size_t kLargestFile = 8 << 20;
+constexpr std::size_t kEmptyObject = 2;
+constexpr std::size_t kKeyShown = 64;
+
+/// What an entry adds to the file: its key, a colon, its value and a comma.
+std::size_t EntryBytes(const std::string& key, const std::variant<int, std::string>& value) {
+    return ToText(key).size() + std::visit([](const auto& held) { return ToText(held).size(); }, value) + 2;
+}
+
+std::string Shown(const std::string& key) {
+    return key.size() > kKeyShown ? fmt::format("{}...", std::string_view(key).substr(0, kKeyShown)) : key;
+}
 
 /// A text, or an integer that fits in an int, read as any described int is.
 std::optional<std::variant<int, std::string>> Storable(const Json& value) {
@@ -39,14 +39,27 @@ std::optional<std::variant<int, std::string>> Storable(const Json& value) {
 
 }  // namespace
 
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(_file, ignored)) return;
+    try {
+        Load();
+    } catch (const std::runtime_error& error) {
+        _values.clear();
+        _bytes = kEmptyObject;
+        Files::SetAside(_file, error.what());
+    }
+}
+
 // A value that cannot be stored costs its own key only. The file as it was is kept beside it, and the next save
-// writes the rest without that key.
+// writes the rest without that key; until the copy is made, the file is that key's only copy, and no save replaces it.
 void Preferences::Load() {
     const Json document = ParseJson(Files::Read(_file, kLargestFile));
     if (!document.is_object()) throw DataError("expected an object");
     std::vector<std::string> dropped;
     for (const auto& member : document.items()) {
         if (auto value = Storable(member.value())) {
+            _bytes += EntryBytes(member.key(), *value);
             _values[member.key()] = std::move(*value);
         } else {
             dropped.push_back(member.key());
@@ -54,7 +67,13 @@ void Preferences::Load() {
     }
     if (dropped.empty()) return;
     _changed = true;
-    Files::CopyAside(_file, fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", ")));
+    _uncopied = fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", "));
+    CopiedAside();
+}
+
+bool Preferences::CopiedAside() {
+    if (_uncopied && Files::CopyAside(_file, *_uncopied)) _uncopied.reset();
+    return !_uncopied;
 }
 
 template <class T>
@@ -72,28 +91,49 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return Get(key, fallback);
 }
 
+// The file is read only up to a size, so nothing may take it past that size.
 void Preferences::Set(const std::string& key, Stored value) {
+    const auto found = _values.find(key);
+    const std::size_t replaced = found == _values.end() ? 0 : EntryBytes(key, found->second);
+    const std::size_t bytes = _bytes - replaced + EntryBytes(key, value);
+    if (bytes > kLargestFile) {
+        Log::Error(fmt::format("The preference {} is not stored: the preferences would pass {} bytes", Shown(key),
+                               kLargestFile));
+        return;
+    }
+    _bytes = bytes;
     const auto [entry, added] = _values.try_emplace(key);
     _changed |= added || entry->second != value;
     entry->second = std::move(value);
 }
 
+void Preferences::DeleteKey(const std::string& key) {
+    const auto found = _values.find(key);
+    if (found == _values.end()) return;
+    _bytes -= EntryBytes(key, found->second);
+    _values.erase(found);
+    _changed = true;
+}
+
 void Preferences::DeleteAll() {
     _values.clear();
+    _bytes = kEmptyObject;
     _changed = true;
 }
 
 void Preferences::SetAside(const std::string& key, std::string_view reason) {
     auto entry = _values.extract(key);
     if (!entry) return;
+    _bytes -= EntryBytes(key, entry.mapped());
     std::string aside = key + ".damaged";
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.damaged{}", key, number);
     Set(aside, std::move(entry.mapped()));
     Log::Error(fmt::format("The preference {} cannot be read ({}); it is kept as {}", key, reason, aside));
 }
 
-void Preferences::Save() {
-    if (!_changed) return;
+bool Preferences::Save() {
+    if (!_changed) return true;
+    if (!CopiedAside()) return false;
     Json document = Json::object();
     for (const auto& entry : _values)
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
@@ -103,4 +143,5 @@ void Preferences::Save() {
     } catch (const IoError& error) {
         Log::Error(error.what());
     }
+    return !_changed;
 }

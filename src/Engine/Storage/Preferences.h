@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,7 +12,7 @@
 class Preferences : public Ambient<Preferences> {
 public:
     /// A file that cannot be read is set aside, and the preferences start empty. A value that they cannot hold costs
-    /// its own key only, and a copy of the file is kept aside.
+    /// its own key only, and a copy of the file is kept aside; the file is not replaced before that copy is made.
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
@@ -19,19 +20,23 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
 
+    /// A value that would take the file past the size that is read back is refused, and the key keeps what it held.
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(const std::string& key);
     void DeleteAll();
     /// Moves a damaged value to a free key beside its own, where it can be recovered by hand, and logs why.
     void SetAside(const std::string& key, std::string_view reason);
 
-    /// Writes the changes. A failure is logged, leaves the earlier file whole and is tried again by the next call.
-    void Save();
+    /// Writes the changes, and tells whether the file holds them all. A failure is logged, leaves the earlier file
+    /// whole and is tried again by the next call.
+    bool Save();
 
 private:
     using Stored = std::variant<int, std::string>;
 
     void Load();
+    bool CopiedAside();
     void Set(const std::string& key, Stored value);
 
     template <class T>
@@ -39,5 +44,8 @@ private:
 
     std::filesystem::path _file;
     std::map<std::string, Stored> _values;
+    std::size_t _bytes = 2;  // Of the file that Save would write: "{}" and the entries.
+    /// Why the file read in part still needs its copy aside.
+    std::optional<std::string> _uncopied;
     bool _changed = false;
 };

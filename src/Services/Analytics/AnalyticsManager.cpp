@@ -16,13 +16,24 @@ void Send(const std::string& name, const Parameters& parameters = {}) {
     Guarded([&] { SendUnguarded(name, parameters); });
 }
 
-/// The key is stored only once the event has gone, so that an event which failed is tried again. It reaches the disk
-/// at once, as the event does, so that a game killed afterwards does not send it twice.
+/// The key is on the disk before the event leaves, so that a game killed in between does not send it twice. An event
+/// that fails, or whose key cannot reach the disk, takes a new key back, so that it is tried again.
 void SendAndRemember(const std::string& key, const std::string& name, const Parameters& parameters = {}) {
+    Preferences& preferences = Preferences::Current();
+    const bool known = preferences.HasKey(key);
+    const auto forget = [&] {
+        if (!known) preferences.DeleteKey(key);
+    };
     Guarded([&] {
-        SendUnguarded(name, parameters);
-        Preferences::Current().SetInt(key, 0);
-        Preferences::Current().Save();
+        preferences.SetInt(key, 0);
+        if (!preferences.HasKey(key) || !preferences.Save()) return forget();
+        try {
+            SendUnguarded(name, parameters);
+        } catch (const std::exception&) {
+            forget();
+            preferences.Save();
+            throw;
+        }
     });
 }
 
