@@ -35,6 +35,17 @@ private:
     void (*_ignored)(int);
 };
 
+using Plant = std::function<void(const fs::path&)>;
+
+/// What can stand at a file's name besides a file: a pipe, a link to the device and a folder.
+std::vector<Plant> Strangers(const char* device) {
+    return {
+        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [device](const fs::path& file) { fs::create_symlink(device, file); },
+        [](const fs::path& file) { fs::create_directory(file); },
+    };
+}
+
 TEST_F(StorageTest, PreferencesAreOneFlatObjectThatOutlivesTheRun) {
     Preferences::Current().SetInt("count", -3);
     Preferences::Current().SetString("name", "Zoë");
@@ -72,15 +83,11 @@ TEST_F(StorageTest, AValueThatCannotBeStoredCostsItsKeyAlone) {
 
 // Each would hang the launch, or read without end, if it were opened as a file.
 TEST_F(StorageTest, OnlyARegularFileOfASensibleSizeIsRead) {
-    const std::vector<std::function<void(const fs::path&)>> strangers = {
-        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
-        [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-        [](const fs::path& file) { fs::create_directory(file); },
-        [](const fs::path& file) {
-            Files::WriteAtomically(file, R"({"a":1,"b":")" + std::string(9 << 20, 'b') + R"("})");
-        },
-    };
-    for (const auto& plant : strangers) {
+    std::vector<Plant> strangers = Strangers("/dev/zero");
+    strangers.emplace_back([](const fs::path& file) {
+        Files::WriteAtomically(file, R"({"a":1,"b":")" + std::string(9 << 20, 'b') + R"("})");
+    });
+    for (const Plant& plant : strangers) {
         TemporaryFolder folder;
         const fs::path file = folder.Path() / "preferences.json";
         plant(file);
@@ -174,12 +181,7 @@ TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {
 
 // Opening one for appending must not wait for a reader.
 TEST_F(StorageTest, ACappedFileSetsAsideWhatIsNotARegularFile) {
-    const std::vector<std::function<void(const fs::path&)>> strangers = {
-        [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
-        [](const fs::path& file) { fs::create_symlink("/dev/null", file); },
-        [](const fs::path& file) { fs::create_directory(file); },
-    };
-    for (const auto& plant : strangers) {
+    for (const Plant& plant : Strangers("/dev/null")) {
         TemporaryFolder folder;
         const fs::path file = folder.Path() / "analytics.jsonl";
         plant(file);

@@ -39,7 +39,7 @@ void CappedFile::Open(Opening opening) {
     try {
         _file.emplace(_path, flags);
     } catch (const IoError&) {
-        _file.reset();
+        // Left empty, so that lines are dropped until the next file begins.
     }
 }
 
