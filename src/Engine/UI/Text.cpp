@@ -1,6 +1,7 @@
 #include "Engine/UI/Text.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Engine/Runtime/App.h"
 #include "Engine/UI/Canvas.h"
@@ -15,6 +16,11 @@ int ToPixels(float units, float most) {
     return static_cast<int>(std::fmin(std::fmax(std::round(units * Canvas::ScaleFactor()), 1.f), most));
 }
 
+bool SameShape(const TextBlock& one, const TextBlock& other) {
+    return std::tie(one.box, one.fontSize, one.minFontSize, one.weight, one.align, one.wrap) ==
+           std::tie(other.box, other.fontSize, other.minFontSize, other.weight, other.align, other.wrap);
+}
+
 }  // namespace
 
 float Text::FittingSize() const {
@@ -24,20 +30,23 @@ float Text::FittingSize() const {
 const TypesetText& Text::Typeset() const {
     const TypesetText& own = OwnTypeset();
     if (own.fontSize <= ToPixels(_largestSize, kLargestFont)) return own;
-    return SetAnew(_limited, Block(_largestSize));
+    return SetAnew(_limited, Shape(_largestSize));
 }
 
-TextBlock Text::Block(float size) const {
+TextBlock Text::Shape(float size) const {
     const Rect rect = GetRect().LocalRect();
     const Size box(ToPixels(rect.width, kLargestBox), ToPixels(rect.height, kLargestBox));
     const int smallest = ToPixels(_size * kSmallestShare, kLargestFont);
-    return {_text, box, ToPixels(size, kLargestFont), smallest, _weight, _align, _wrap};
+    return {{}, box, ToPixels(size, kLargestFont), smallest, _weight, _align, _wrap};
 }
 
-const TypesetText& Text::SetAnew(Setting& set, const TextBlock& block) const {
-    if (set.block != block) {
-        set.block = block;
-        set.typeset = _text.empty() ? TypesetText{.fontSize = block.fontSize} : App::GetPorts().renderer.Typeset(block);
+// The text is compared in place: this runs at every paint, and a copy of a long text would allocate each time.
+const TypesetText& Text::SetAnew(Setting& set, const TextBlock& shape) const {
+    if (set.block.text != _text || !SameShape(set.block, shape)) {
+        set.block = shape;
+        set.block.text = _text;
+        set.typeset =
+            _text.empty() ? TypesetText{.fontSize = shape.fontSize} : App::GetPorts().renderer.Typeset(set.block);
     }
     return set.typeset;
 }

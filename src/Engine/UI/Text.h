@@ -29,9 +29,10 @@ private:
         TypesetText typeset;
     };
 
-    TextBlock Block(float size) const;
-    const TypesetText& SetAnew(Setting& set, const TextBlock& block) const;
-    const TypesetText& OwnTypeset() const { return SetAnew(_own, Block(_size)); }
+    /// The block to set at a size, but with no text.
+    TextBlock Shape(float size) const;
+    const TypesetText& SetAnew(Setting& set, const TextBlock& shape) const;
+    const TypesetText& OwnTypeset() const { return SetAnew(_own, Shape(_size)); }
 
     std::string _text;
     float _size = 48;  ///< In layout units.
