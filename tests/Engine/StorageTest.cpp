@@ -160,16 +160,18 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused) {
                 testing::ThrowsMessage<IoError>(HasSubstr("already running")));
 }
 
-// A save is killed between its write and its rename; once the folder is held, nothing else can be writing there.
+// A save is killed between its write and its rename; once the folder is held, nothing else can be writing there. The
+// folder may hold the player's own files, and another copy's data folder, whose save may be under way.
 TEST_F(StorageTest, TheLeftoversOfKilledSavesAreRemovedOnceTheFolderIsHeld) {
-    const std::vector<fs::path> leftovers = {dataFolder.Write("preferences.json.4242-1.tmp", "{}"),
-                                             dataFolder.Write("Save/UserData.7-12.tmp", "{}")};
-    const fs::path other = dataFolder.Write("notes.tmp", "mine");
+    const fs::path leftover = dataFolder.Write("preferences.json.4242-1.tmp", "{}");
+    const std::vector<fs::path> strangers = {
+        dataFolder.Write("photos/7/report.2024-05.tmp", "mine"), dataFolder.Write("sub/preferences.json.99-1.tmp", "{}"),
+        dataFolder.Write("notes.2024-05.tmp", "mine"), dataFolder.Write("preferences.json.1-x.tmp", "mine")};
     EXPECT_THROW(DataFolder second(dataFolder.Path()), IoError);
-    for (const fs::path& leftover : leftovers) EXPECT_TRUE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(leftover));
     Relaunch();
-    for (const fs::path& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover));
-    EXPECT_TRUE(fs::exists(other));
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const fs::path& stranger : strangers) EXPECT_TRUE(fs::exists(stranger)) << stranger;
 }
 
 TEST_F(StorageTest, ACappedFileKeepsItsNewestLines) {

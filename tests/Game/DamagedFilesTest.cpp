@@ -62,6 +62,20 @@ TEST_F(DamagedDataTest, TheGameStartsWhateverItsDataFolderHolds) {
     }
 }
 
+// Of what looks left by a killed save, only what the game's own saves leave goes.
+TEST_F(DamagedDataTest, OnlyTheLeftoversOfTheGamesOwnSavesAreRemovedAtStart) {
+    std::vector<std::filesystem::path> leftovers, strangers;
+    for (const char* name : {"preferences.json.11-1.tmp", "notifications.json.12-2.tmp", "consent.json.13-3.tmp",
+                             "Save/UserData.14-4.tmp", "Save/MiniGameData.15-5.tmp"})
+        leftovers.push_back(dataFolder.Write(name, "{}"));
+    for (const char* name : {"photos/7/report.2024-05.tmp", "notes.2024-05.tmp", "sub/preferences.json.16-6.tmp",
+                             "Save/old/UserData.17-7.tmp", "Save/preferences.json.18-8.tmp"})
+        strangers.push_back(dataFolder.Write(name, "mine"));
+    Launch();
+    for (const auto& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
+    for (const auto& stranger : strangers) EXPECT_TRUE(std::filesystem::exists(stranger)) << stranger;
+}
+
 struct DamagedTemplateTest : EngineTest {
     DamagedTemplateTest() : EngineTest({.size = {90, 160}}) { RegisterAllTypes(); }
 };

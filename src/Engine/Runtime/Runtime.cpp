@@ -5,11 +5,22 @@
 #include "Engine/Runtime/App.h"
 #include "Engine/Runtime/EngineTypes.h"
 
+namespace {
+
+constexpr const char* kPreferencesFile = "preferences.json";
+
+std::vector<std::filesystem::path> WithPreferences(std::vector<std::filesystem::path> files) {
+    files.emplace_back(kPreferencesFile);
+    return files;
+}
+
+}  // namespace
+
 Runtime::Runtime(const Ports& ports, RuntimeSettings settings)
     : _ports(ports),
       _settings(std::move(settings)),
-      _dataFolder(_settings.dataFolder),
-      _preferences(_settings.dataFolder / "preferences.json"),
+      _dataFolder(_settings.dataFolder, WithPreferences(_settings.savedFiles)),
+      _preferences(_settings.dataFolder / kPreferencesFile),
       _resources(_settings.assets, ports.renderer) {
     RegisterEngineTypes();
     Random::Seed(ports.device.RandomSeed());

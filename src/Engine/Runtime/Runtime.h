@@ -20,6 +20,8 @@ struct RuntimeSettings {
     std::string identifier;
     std::filesystem::path dataFolder;
     AssetFolders assets;
+    /// What the game replaces whole in the data folder besides the preferences, given from the folder.
+    std::vector<std::filesystem::path> savedFiles;
 };
 
 /// The engine, put together. It starts with no scene, and its ports must outlive it.

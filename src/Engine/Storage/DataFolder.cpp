@@ -23,7 +23,8 @@ std::filesystem::path Created(const std::filesystem::path& path) {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& path) : _path(Created(path)), _lock(_path, O_RDONLY | O_DIRECTORY) {
+DataFolder::DataFolder(const std::filesystem::path& path, std::span<const std::filesystem::path> savedFiles)
+    : _path(Created(path)), _lock(_path, O_RDONLY | O_DIRECTORY) {
     const bool locked = Lock();
     if (access(_path.c_str(), W_OK) != 0) {
         std::cerr << fmt::format("The data folder {} cannot be written ({}), so nothing will be kept.\n",
@@ -31,8 +32,8 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(Created(path))
     }
     Log::Written.Add(static_cast<Object*>(this), [this](LogLevel level, std::string_view text) { Keep(level, text); });
     _log = std::make_unique<CappedFile>(_path / "game.log");
-    // Held, the folder has no other writer, so every temporary file in it is a leftover of a run that ended.
-    if (locked) Files::RemoveLeftovers(_path);
+    // Held, the folder has no other writer, so a temporary file of a save in it is a leftover of a run that ended.
+    if (locked) Files::RemoveLeftovers(_path, savedFiles);
 }
 
 // The lock is on the folder itself, so that it needs no write access and ends with the process. Where the system

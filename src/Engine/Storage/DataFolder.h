@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "Engine/Core/Object.h"
@@ -14,9 +15,9 @@ enum class LogLevel;
 /// errors that the log cannot take go to stderr, and so does a word that the folder cannot be written.
 class DataFolder : Object {
 public:
-    /// Creates the folder, and removes what saves that did not finish left in it. Throws IoError when that fails or
-    /// another copy of the game holds it.
-    explicit DataFolder(const std::filesystem::path& path);
+    /// Creates the folder, and removes what saves of these files, given from it, left when they did not finish. Throws
+    /// IoError when that fails or another copy of the game holds it.
+    explicit DataFolder(const std::filesystem::path& path, std::span<const std::filesystem::path> savedFiles = {});
 
     const std::filesystem::path& Path() const { return _path; }
 

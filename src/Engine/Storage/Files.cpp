@@ -1,10 +1,11 @@
 #include "Engine/Storage/Files.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes) {
     }
 }
 
-/// A name beside the file that nothing holds, whatever an earlier run left there. LeftBySave() knows its form.
+/// A name beside the file that nothing holds, whatever an earlier run left there. IsTemporaryNameOf() knows its form.
 fs::path FreeTemporaryName(const fs::path& file) {
     static unsigned lastNumber = 0;
     std::error_code missing;
@@ -37,10 +38,28 @@ fs::path FreeTemporaryName(const fs::path& file) {
     return name;
 }
 
-bool LeftBySave(const fs::directory_entry& entry) {
-    static const std::regex kTemporaryName(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+/// Tells whether the name is that of the file, then ".<pid>-<n>.tmp".
+bool IsTemporaryNameOf(std::string_view name, std::string_view file) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() <= file.size() + kEnd.size() || !name.starts_with(file) || !name.ends_with(kEnd)) return false;
+    const std::string_view middle = name.substr(file.size(), name.size() - file.size() - kEnd.size());
+    const auto dash = middle.find('-');
+    const auto isNumber = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+    };
+    return middle.starts_with('.') && dash != middle.npos && isNumber(middle.substr(1, dash - 1)) &&
+           isNumber(middle.substr(dash + 1));
+}
+
+void RemoveLeftoversOf(const fs::path& file) {
     std::error_code error;
-    return entry.is_regular_file(error) && std::regex_match(entry.path().filename().string(), kTemporaryName);
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code kept;
+        if (!entry->is_symlink(kept) && entry->is_regular_file(kept) &&
+            IsTemporaryNameOf(entry->path().filename().string(), file.filename().string()) &&
+            fs::remove(entry->path(), kept))
+            Log::Info(fmt::format("Removed {}, left by a save that did not finish", entry->path().string()));
+    }
 }
 
 enum class Keeping { Moved, Copied };
@@ -108,13 +127,8 @@ bool CopyAside(const fs::path& file, std::string_view reason) {
     return KeepAside(file, reason, Keeping::Copied);
 }
 
-void RemoveLeftovers(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code kept;
-        if (LeftBySave(*entry) && fs::remove(entry->path(), kept))
-            Log::Info(fmt::format("Removed {}, left by a save that did not finish", entry->path().string()));
-    }
+void RemoveLeftovers(const fs::path& folder, std::span<const fs::path> savedFiles) {
+    for (const fs::path& file : savedFiles) RemoveLeftoversOf(folder / file);
 }
 
 }  // namespace Files

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,9 @@ void SetAside(const std::filesystem::path& file, std::string_view reason);
 /// made.
 bool CopyAside(const std::filesystem::path& file, std::string_view reason);
 
-/// Removes, in the folder and beneath it, the temporary files of saves that did not finish. Only for a folder that no
-/// running save can be writing in.
-void RemoveLeftovers(const std::filesystem::path& folder);
+/// Removes the temporary files that saves of these files, given from the folder, left beside them when they did not
+/// finish. Nothing else is touched: a folder of the player's may hold anything. Only for a folder that no running save
+/// can be writing in.
+void RemoveLeftovers(const std::filesystem::path& folder, std::span<const std::filesystem::path> savedFiles);
 
 }  // namespace Files

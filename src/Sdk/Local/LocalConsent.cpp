@@ -15,7 +15,7 @@ private:
     Handle<LocalConsent> _sdk;
 };
 
-LocalConsent::LocalConsent(LocalPlatform& platform) : _platform(platform), _file(App::DataPath() / "consent.json") {}
+LocalConsent::LocalConsent(LocalPlatform& platform) : _platform(platform), _file(App::DataPath() / kFileName) {}
 
 void LocalConsent::Update(const ConsentRequestParameters&, ConsentCompletion done) {
     Later([this, done] {

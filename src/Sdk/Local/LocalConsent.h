@@ -9,6 +9,8 @@
 /// "consent.json" of the data folder.
 class LocalConsent : public ConsentSdk, public LocalObject {
 public:
+    static constexpr const char* kFileName = "consent.json";
+
     explicit LocalConsent(LocalPlatform& platform);
 
     void Update(const ConsentRequestParameters& parameters, ConsentCompletion done) override;

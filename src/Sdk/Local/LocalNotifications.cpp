@@ -23,7 +23,7 @@ std::string ReadingText(std::time_t reading) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(const LocalPlatform& platform, DeviceBridge& bridge)
-    : _platform(platform), _bridge(bridge), _file(App::DataPath() / "notifications.json") {
+    : _platform(platform), _bridge(bridge), _file(App::DataPath() / kFileName) {
     Load();
     TakeDue();
     Start(Deliver());

@@ -12,6 +12,8 @@
 /// toast; one that fell due while it was closed is dropped.
 class LocalNotifications : public NotificationSdk, public LocalObject {
 public:
+    static constexpr const char* kFileName = "notifications.json";
+
     LocalNotifications(const LocalPlatform& platform, DeviceBridge& bridge);
     ~LocalNotifications() override { SaveChanges(); }
 

@@ -29,7 +29,7 @@ fs::path GetDownloadFolderPath(bool autoCreate) {
 }
 
 fs::path GetSaveFolderPath(bool autoCreate) {
-    return WorkingFolder("Save", autoCreate);
+    return WorkingFolder(kSaveFolderName, autoCreate);
 }
 
 fs::path GetScreenShotFolderPath(bool autoCreate) {

@@ -9,6 +9,7 @@ namespace Framework::PathUtils {
 std::filesystem::path GetDataPath();
 
 std::filesystem::path GetDownloadFolderPath(bool autoCreate = true);
+inline constexpr const char* kSaveFolderName = "Save";
 std::filesystem::path GetSaveFolderPath(bool autoCreate = true);
 std::filesystem::path GetScreenShotFolderPath(bool autoCreate = true);
 

@@ -5,6 +5,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Framework/Scripts/Helper/PathUtils.h"
 #include "_Game/Scripts/Data/Base64.h"
+#include "_Game/Scripts/Data/MiniGameData.h"
+#include "_Game/Scripts/Data/UserData.h"
 
 namespace fs = std::filesystem;
 
@@ -125,6 +127,11 @@ void DataManager::SimpleEncrypt(std::string& data) {
     const std::string stream = Device::Current().UniqueId();
     if (stream.empty()) return;
     for (std::size_t i = 0; i < data.size(); ++i) data[i] ^= stream[i % stream.size()];
+}
+
+std::vector<fs::path> DataManager::SavedFiles() {
+    const fs::path folder = Framework::PathUtils::kSaveFolderName;
+    return {folder / TypeName(typeid(UserData)), folder / TypeName(typeid(MiniGameData))};
 }
 
 fs::path DataManager::_savePath() {

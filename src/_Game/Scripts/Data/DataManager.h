@@ -20,6 +20,9 @@ public:
     std::vector<Handle<GameConfig>> GameConfigsList;
     std::vector<Handle<GameData>> GameDatasList;
 
+    /// The files of the blocks in file mode, from the data folder.
+    static std::vector<std::filesystem::path> SavedFiles();
+
     /// Each finds the first of exactly that class, or nothing.
     template <class T>
     Handle<T> GetConfig() const {
