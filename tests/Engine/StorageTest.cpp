@@ -164,9 +164,10 @@ TEST_F(StorageTest, ASecondCopyOnTheSameFolderIsRefused) {
 // folder may hold the player's own files, and another copy's data folder, whose save may be under way.
 TEST_F(StorageTest, TheLeftoversOfKilledSavesAreRemovedOnceTheFolderIsHeld) {
     const fs::path leftover = dataFolder.Write("preferences.json.4242-1.tmp", "{}");
-    const std::vector<fs::path> strangers = {
-        dataFolder.Write("photos/7/report.2024-05.tmp", "mine"), dataFolder.Write("sub/preferences.json.99-1.tmp", "{}"),
-        dataFolder.Write("notes.2024-05.tmp", "mine"), dataFolder.Write("preferences.json.1-x.tmp", "mine")};
+    const std::vector<fs::path> strangers = {dataFolder.Write("photos/7/report.2024-05.tmp", "mine"),
+                                             dataFolder.Write("sub/preferences.json.99-1.tmp", "{}"),
+                                             dataFolder.Write("notes.2024-05.tmp", "mine"),
+                                             dataFolder.Write("preferences.json.1-x.tmp", "mine")};
     EXPECT_THROW(DataFolder second(dataFolder.Path()), IoError);
     EXPECT_TRUE(fs::exists(leftover));
     Relaunch();
