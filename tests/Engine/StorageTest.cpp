@@ -207,4 +207,21 @@ TEST_F(StorageTest, AFullDiskTakesAWholeLineOrNone) {
     EXPECT_EQ(Files::Read(path), "one\nfour\n");
 }
 
+// A power cut or a full disk in an earlier run may have left the last line without its end.
+TEST_F(StorageTest, ALineThatAnEarlierRunLeftTornIsEndedBeforeTheNext) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{R"({"name":"inter_ad","er)", "{\"name\":\"inter_ad\",\"er\nnew\nnext\n"},
+                 {"whole\n", "whole\nnew\nnext\n"},
+                 {"", "new\nnext\n"}};
+    for (const auto& test : cases) {
+        const fs::path path = dataFolder.Write("analytics.jsonl", test.before);
+        CappedFile file(path);
+        EXPECT_TRUE(file.AppendLine("new"));
+        EXPECT_TRUE(file.AppendLine("next"));
+        EXPECT_EQ(Files::Read(path), test.after);
+    }
+}
+
 }  // namespace

@@ -5,27 +5,50 @@
 #include <string>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Whether the file's last line lacks its end, as a power cut or a full disk can leave it.
+bool EndsTorn(const fs::path& path) {
+    try {
+        const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+        const off_t size = lseek(file.Get(), 0, SEEK_END);
+        char last = '\n';
+        return size > 0 && pread(file.Get(), &last, 1, size - 1) == 1 && last != '\n';
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 CappedFile::CappedFile(fs::path path, std::uintmax_t maxBytes) : _path(std::move(path)), _maxBytes(maxBytes) {
     Open(Opening::Append);
     std::error_code error;
     if (const auto size = fs::file_size(_path, error); !error) _bytes = size;
+    _isTorn = _file && EndsTorn(_path);
 }
 
+// A torn line is ended by the next, so that the lines after it stay whole.
 bool CappedFile::AppendLine(std::string_view line) {
-    const std::string text = std::string(line) + '\n';
+    std::string text = fmt::format("{}{}\n", _isTorn ? "\n" : "", line);
     if (_bytes + text.size() > _maxBytes) {
         std::error_code ignored;
         fs::rename(_path, fs::path(_path) += ".old", ignored);
         Open(Opening::Truncate);
         _bytes = 0;
+        _isTorn = false;
+        text = fmt::format("{}\n", line);
     }
     if (!_file || !WriteWhole(text)) return false;
     _bytes += text.size();
+    _isTorn = false;
     return true;
 }
 
