@@ -17,5 +17,6 @@ class AnalyticsSdk : public Ambient<AnalyticsSdk> {
 public:
     virtual ~AnalyticsSdk() = default;
 
-    virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    /// Tells whether the event is kept; one that is not is lost.
+    virtual bool LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
 };

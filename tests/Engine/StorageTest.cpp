@@ -1,10 +1,9 @@
-#include <csignal>
 #include <span>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -13,27 +12,6 @@ using testing::HasSubstr;
 namespace {
 
 using StorageTest = EngineTest;
-
-/// While it lives, no file of the process grows past the size, as on a full disk: a write goes as far as it can and
-/// then fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _ignored);
-    }
-
-private:
-    rlimit _before{};
-    void (*_ignored)(int);
-};
 
 using Plant = std::function<void(const fs::path&)>;
 

@@ -2,6 +2,7 @@
 #include "Services/Ads/AdServer/GoogleMobileAdsManager.h"
 #include "Services/Analytics/AnalyticsManager.h"
 #include "Services/ServicesTest.h"
+#include "Support/FileSizeLimit.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -10,17 +11,18 @@ using testing::HasSubstr;
 namespace {
 
 struct BrokenAnalytics : AnalyticsSdk {
-    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override { throw IoError("refused"); }
+    bool LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override { throw IoError("refused"); }
 };
 
 /// Notes each event, with whether its step's mark was on the disk as it left.
 struct WatchingAnalytics : AnalyticsSdk {
     explicit WatchingAnalytics(std::filesystem::path preferences) : file(std::move(preferences)) {}
 
-    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
+    bool LogEvent(const std::string& name, const std::vector<AnalyticsParameter>&) override {
         std::error_code error;
         const bool marked = std::filesystem::is_regular_file(file, error) && ReadJsonFile(file).contains("step" + name);
         sent.push_back(name + (marked ? " marked" : " unmarked"));
+        return true;
     }
 
     std::filesystem::path file;
@@ -81,6 +83,27 @@ TEST_F(AnalyticsTest, AFailureToSendIsLoggedAndAFailedStepIsTriedAgain) {
         TakeReports("analytics"),
         ElementsAre("st5_refill {}", R"(ad_impression {"ad_platform":"LocalMediation","ad_source":"Network",)"
                                      R"("ad_unit_name":"unit","ad_format":"BANNER","value":0.25,"currency":"USD"})"));
+}
+
+// A full disk may take the preferences but not the line, and a read-only folder neither.
+TEST_F(AnalyticsTest, AnEventThatCannotBeKeptIsLoggedOnceAndItsStepIsTriedAgain) {
+    Launch();
+    const std::filesystem::path events = dataFolder.Path() / "analytics.jsonl";
+    const std::filesystem::path preferences = dataFolder.Path() / "preferences.json";
+    AnalyticsManager::instance->LogCountSelectEvent(std::string(4096, 'x'));
+    TakeReports("analytics");
+    {
+        const FileSizeLimit full(std::filesystem::file_size(events));
+        AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+        AnalyticsManager::instance->LogNextStepEvent("st6_back");
+        ASSERT_LT(std::filesystem::file_size(preferences), std::filesystem::file_size(events));
+    }
+    EXPECT_THAT(TakeReports("analytics"), testing::IsEmpty());
+    EXPECT_FALSE(ReadJsonFile(preferences).contains("stepst5_refill"));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("cannot be kept")).Times(1));
+    AnalyticsManager::instance->LogNextStepEvent("st5_refill");
+    EXPECT_THAT(TakeReports("analytics"), ElementsAre("st5_refill {}"));
+    EXPECT_TRUE(ReadJsonFile(preferences).contains("stepst5_refill"));
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesAreTruncatedAndThoseOutOfRangeOrOfTheWrongTypeAreLeftOut) {

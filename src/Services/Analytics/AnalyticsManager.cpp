@@ -8,8 +8,8 @@ namespace {
 
 using Parameters = std::vector<AnalyticsParameter>;
 
-void SendUnguarded(const std::string& name, const Parameters& parameters) {
-    AnalyticsSdk::Current().LogEvent(name, parameters);
+bool SendUnguarded(const std::string& name, const Parameters& parameters) {
+    return AnalyticsSdk::Current().LogEvent(name, parameters);
 }
 
 void Send(const std::string& name, const Parameters& parameters = {}) {
@@ -17,21 +17,24 @@ void Send(const std::string& name, const Parameters& parameters = {}) {
 }
 
 /// The key is on the disk before the event leaves, so that a game killed in between does not send it twice. An event
-/// that fails, or whose key cannot reach the disk, takes a new key back, so that it is tried again.
+/// that fails or is not kept, or whose key cannot reach the disk, takes a new key back, so that it is tried again.
 void SendAndRemember(const std::string& key, const std::string& name, const Parameters& parameters = {}) {
     Preferences& preferences = Preferences::Current();
     const bool known = preferences.HasKey(key);
     const auto forget = [&] {
         if (!known) preferences.DeleteKey(key);
     };
+    const auto takeBack = [&] {
+        forget();
+        preferences.Save();
+    };
     Guarded([&] {
         preferences.SetInt(key, 0);
         if (!preferences.HasKey(key) || !preferences.Save()) return forget();
         try {
-            SendUnguarded(name, parameters);
+            if (!SendUnguarded(name, parameters)) takeBack();
         } catch (const std::exception&) {
-            forget();
-            preferences.Save();
+            takeBack();
             throw;
         }
     });
