@@ -20,7 +20,8 @@ public:
             std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
         }
         if (!_file.AppendLine(ToText({{"name", name}, {"params", params}}))) {
-            if (!std::exchange(_hasFailed, true)) Log::Error("The analytics events cannot be kept in " + _path.string());
+            if (!std::exchange(_hasFailed, true))
+                Log::Error("The analytics events cannot be kept in " + _path.string());
             return false;
         }
         _platform.Reported.Raise({{"kind", "analytics"}, {"name", name}, {"params", params}});
