@@ -8,6 +8,7 @@
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -120,6 +121,21 @@ TEST_F(StorageTest, NothingIsStoredThatWouldTakeTheFilePastTheSizeThatIsRead) {
             EXPECT_EQ(preferences.GetString(key).size(), value.size());
     }
     EXPECT_THAT(log.lines, Contains(HasSubstr("is not stored: the preferences would pass")).Times(4));
+}
+
+// The key that would keep a damaged value, longer than its own, may not fit in a file that is nearly full.
+TEST_F(StorageTest, ADamagedValueThatHasNoRoomAsideStaysAndTheWholeFileIsKept) {
+    const fs::path file = dataFolder.Path() / "preferences.json";
+    const std::string nearlyFull(8 << 20, 'p');
+    Files::WriteAtomically(file, R"({"UserData":"!!","pad":")" + nearlyFull.substr(30) + R"("})");
+    Relaunch();
+    Preferences::Current().SetAside("UserData", "not Base64");
+    EXPECT_EQ(Preferences::Current().GetString("UserData"), "!!");
+    EXPECT_THAT(log.lines, Contains(HasSubstr("no room to keep it as UserData.damaged); the whole file is kept as")));
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("it is kept as UserData.damaged"))));
+    Preferences::Current().SetString("UserData", "fresh");
+    EXPECT_TRUE(Preferences::Current().Save());
+    EXPECT_THAT(Files::Read(fs::path(file) += ".damaged", 9 << 20), testing::StartsWith(R"({"UserData":"!!",)"));
 }
 
 TEST_F(StorageTest, LeftoversAtATemporaryNameDoNotStopSaving) {

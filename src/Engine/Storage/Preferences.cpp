@@ -67,8 +67,7 @@ void Preferences::Load() {
     }
     if (dropped.empty()) return;
     _changed = true;
-    _uncopied = fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", "));
-    CopiedAside();
+    KeepFileAside(fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", ")));
 }
 
 bool Preferences::CopiedAside() {
@@ -121,14 +120,30 @@ void Preferences::DeleteAll() {
     _changed = true;
 }
 
+// Where the store has no room for the longer key, the value stays, and the whole file is kept aside before any save
+// can replace it.
 void Preferences::SetAside(const std::string& key, std::string_view reason) {
-    auto entry = _values.extract(key);
-    if (!entry) return;
-    _bytes -= EntryBytes(key, entry.mapped());
+    const auto found = _values.find(key);
+    if (found == _values.end()) return;
     std::string aside = key + ".damaged";
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.damaged{}", key, number);
-    Set(aside, std::move(entry.mapped()));
-    Log::Error(fmt::format("The preference {} cannot be read ({}); it is kept as {}", key, reason, aside));
+    const std::size_t bytes = _bytes - EntryBytes(key, found->second) + EntryBytes(aside, found->second);
+    if (bytes > kLargestFile) {
+        KeepFileAside(fmt::format("the preference {} cannot be read ({}), and there is no room to keep it as {}",
+                                  Shown(key), reason, Shown(aside)));
+        return;
+    }
+    _bytes = bytes;
+    _values[aside] = std::move(found->second);
+    _values.erase(found);
+    _changed = true;
+    Log::Error(
+        fmt::format("The preference {} cannot be read ({}); it is kept as {}", Shown(key), reason, Shown(aside)));
+}
+
+void Preferences::KeepFileAside(std::string reason) {
+    _uncopied = _uncopied ? fmt::format("{}; {}", *_uncopied, reason) : std::move(reason);
+    CopiedAside();
 }
 
 bool Preferences::Save() {

@@ -25,7 +25,8 @@ public:
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    /// Moves a damaged value to a free key beside its own, where it can be recovered by hand, and logs why.
+    /// Moves a damaged value to a free key beside its own, where it can be recovered by hand, and logs why. Where that
+    /// key would take the file past its size, the value stays and the whole file is kept aside instead.
     void SetAside(const std::string& key, std::string_view reason);
 
     /// Writes the changes, and tells whether the file holds them all. A failure is logged, leaves the earlier file
@@ -36,6 +37,8 @@ private:
     using Stored = std::variant<int, std::string>;
 
     void Load();
+    /// Copies the file aside now, or before it is next replaced.
+    void KeepFileAside(std::string reason);
     bool CopiedAside();
     void Set(const std::string& key, Stored value);
 
@@ -45,7 +48,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Stored> _values;
     std::size_t _bytes = 2;  // Of the file that Save would write: "{}" and the entries.
-    /// Why the file read in part still needs its copy aside.
+    /// Why the file still needs its copy aside.
     std::optional<std::string> _uncopied;
     bool _changed = false;
 };
