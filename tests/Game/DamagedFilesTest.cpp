@@ -62,6 +62,20 @@ TEST_F(DamagedDataTest, TheGameStartsWhateverItsDataFolderHolds) {
     }
 }
 
+// Far past what each is read up to; the game must neither read it whole nor wait for it.
+TEST_F(DamagedDataTest, AHugeFileInTheDataFolderIsSetAsideUnread) {
+    const std::vector<std::string> files = {"local_services.json", "preferences.json", "notifications.json",
+                                            "consent.json"};
+    for (const std::string& file : files) std::filesystem::resize_file(dataFolder.Write(file, ""), 64 << 20);
+    game.emplace(dataFolder.Path());
+    Wait(1.6);
+    EXPECT_THAT(Showing(), testing::ElementsAre("LanguageScreen"));
+    for (const std::string& file : files) {
+        EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / (file + ".damaged"))) << file;
+        EXPECT_THAT(Files::Read(dataFolder.Path() / "game.log"), testing::HasSubstr(file + " is larger than"));
+    }
+}
+
 // Of what looks left by a killed save, only what the game's own saves leave goes.
 TEST_F(DamagedDataTest, OnlyTheLeftoversOfTheGamesOwnSavesAreRemovedAtStart) {
     std::vector<std::filesystem::path> leftovers, strangers;

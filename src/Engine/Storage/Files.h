@@ -2,15 +2,18 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace Files {
 
-/// The whole file. Throws IoError when it is not a regular file, or holds more than the limit.
-std::string Read(const std::filesystem::path& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
+/// The most that is read of a text file that the game ships or keeps, where its kind sets no other bound: far above
+/// what any of them holds, and little for a phone's memory.
+inline constexpr std::size_t kLargestText = 1 << 20;
+
+/// The whole file. Throws IoError at once when it is not a regular file, or holds more than the limit.
+std::string Read(const std::filesystem::path& file, std::size_t limit = kLargestText);
 
 /// Replaces the file so that a crash at any moment leaves its old contents or its new ones. Throws IoError.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);

@@ -44,8 +44,8 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
-    const std::string text = Files::Read(file);
+Json ReadJsonFile(const std::filesystem::path& file, std::size_t limit) {
+    const std::string text = Files::Read(file, limit);
     return DataError::At(file.string(), [&] { return ParseJson(text); });
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Runtime/App.h"
+#include "Engine/Storage/Files.h"
 
 namespace {
 
@@ -12,16 +13,33 @@ constexpr char kFileName[] = "local_services.json";
 
 using TypeTest = bool (Json::*)() const noexcept;
 
-Json ReadIfPresent(const std::filesystem::path& file) {
+Json ReadObject(const std::filesystem::path& file) {
+    Json settings = ReadJsonFile(file);
+    if (!settings.is_object()) throw DataError(file.string() + ": expected an object");
+    return settings;
+}
+
+/// The installed file is part of the game, which cannot go on without it.
+Json ReadInstalled(const std::filesystem::path& file) {
     try {
-        if (!std::filesystem::exists(file)) return Json::object();
-        Json settings = ReadJsonFile(file);
-        if (!settings.is_object()) throw DataError(file.string() + ": expected an object");
-        return settings;
+        return ReadObject(file);
     } catch (const std::runtime_error& error) {
-        Log::Warning(std::string("Ignoring ") + error.what());
+        App::Stop(error.what());
         return Json::object();
     }
+}
+
+/// The player's file: one that cannot be read, or is too large to, is set aside; faulty settings are ignored.
+Json ReadOwn(const std::filesystem::path& file) {
+    try {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file))) return Json::object();
+        return ReadObject(file);
+    } catch (const IoError& error) {
+        Files::SetAside(file, error.what());
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("Ignoring ") + error.what());
+    }
+    return Json::object();
 }
 
 const Json* Find(const Json& file, const std::string& key, TypeTest hasType) {
@@ -45,8 +63,7 @@ T LastGiven(const std::array<Json, 2>& files, const std::string& key, TypeTest h
 }  // namespace
 
 LocalSettings::LocalSettings()
-    : _files{ReadIfPresent(Resources::Current().Folders().source / kFileName),
-             ReadIfPresent(App::DataPath() / kFileName)} {}
+    : _files{ReadInstalled(Resources::Current().Folders().source / kFileName), ReadOwn(App::DataPath() / kFileName)} {}
 
 bool LocalSettings::GetBool(const std::string& key, bool fallback) const {
     return LastGiven(_files, key, &Json::is_boolean, fallback);

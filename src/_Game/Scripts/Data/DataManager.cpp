@@ -12,6 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// As large as the preferences, which hold the blocks in the other mode.
+constexpr std::size_t kLargestBlock = 8 << 20;
+
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -118,7 +121,7 @@ std::string DataManager::LoadDataFromPlayerPrefs(const std::string& key) {
 }
 
 std::string DataManager::LoadDataFromFile(const std::string& key) {
-    std::string data = Files::Read(_savePath() / key);
+    std::string data = Files::Read(_savePath() / key, kLargestBlock);
     SimpleEncrypt(data);
     return data;
 }
