@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "Engine/Runtime/App.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/GameTest.h"
@@ -36,6 +37,25 @@ const Group* GroupOf(const std::string& path) {
         if (std::ranges::any_of(group, [&](const std::string& end) { return path.ends_with(end); })) return &group;
     }
     return nullptr;
+}
+
+/// Button labels that may shrink to fit, but to no less than kSmallestButtonText, by the ends of their paths.
+const char* const kButtonLabels[] = {"Watch/Label", "Modes/Single/Label", "Modes/Hold/Label", "Modes/Shake/Label"};
+constexpr float kSmallestButtonText = 34;
+
+bool IsButtonLabel(const std::string& path) {
+    return std::ranges::any_of(kButtonLabels, [&](const char* end) { return path.ends_with(end); });
+}
+
+/// Whether the plate that a label sits on lies across the screen's width, so that nothing of it is cut off.
+bool PlateIsAcrossTheScreen(const Text& label) {
+    const Rect plate = label.Owner().Parent()->GetRect().ScreenBounds();
+    return plate.x >= 0 && plate.Max().x <= static_cast<float>(Screen::GetSize().x);
+}
+
+/// The size that a label is set at, in layout units.
+float SetSize(const Text& label) {
+    return static_cast<float>(label.Typeset().fontSize) / Canvas::ScaleFactor();
 }
 
 /// How far a centred label's text keeps from the sides of the plate that it sits on, in layout units.
@@ -175,8 +195,11 @@ TEST_F(RoadTest, EveryModelHasItsPictureAndItsSound) {
     EXPECT_EQ(CameraController::Instance()->ScreenShot()->PixelSize(), Vec2(480, 800));
 }
 
-TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
-    LaunchToHome();
+struct LayoutTest : RoadTest, testing::WithParamInterface<Size> {};
+
+TEST_P(LayoutTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
+    Launch(kNoFill, {.size = GetParam()});
+    WalkToHome();
     for (const Toy& toy : {kToys[0], kToys[1]}) Visit(toy);
     std::set<std::string> headings;
     for (int language = 0; language < std::ssize(Localization::Current().AvailableLocales()); ++language) {
@@ -185,6 +208,7 @@ TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
         const std::string& code = Localization::Current().AvailableLocales()[language];
         headings.insert(Localization::Current().Translate("language_title"));
         std::map<const Group*, std::set<int>> groupSizes;
+        std::map<std::string, float> shrunk;
         for (const Handle<Text>& label : World::Current().FindAll<Text>()) {
             const std::string path = label->Owner().Path();
             EXPECT_TRUE(label->Typeset().fits && label->Typeset().hasAllGlyphs) << path << ": " << label->GetText();
@@ -192,7 +216,12 @@ TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
             if (path.ends_with("Play/Label") || path.ends_with("Watch/Label")) {
                 EXPECT_GE(SideClearance(*label), 24) << code << " " << path << ": " << label->GetText();
             }
+            if (IsButtonLabel(path)) {
+                if (const float size = SetSize(*label); size < kSmallestButtonText) shrunk[label->GetText()] = size;
+                EXPECT_TRUE(PlateIsAcrossTheScreen(*label)) << code << " " << path;
+            }
         }
+        EXPECT_THAT(shrunk, IsEmpty()) << code;
         for (const Group& group : kGroups) EXPECT_EQ(groupSizes[&group].size(), 1u) << code << " " << group.front();
     }
     EXPECT_EQ(headings.size(), 8u);
@@ -201,6 +230,11 @@ TEST_F(RoadTest, EveryLabelFitsInEveryLanguageAndEveryButtonFitsAFinger) {
         EXPECT_GE(std::min(rect.width, rect.height), 144) << button->Owner().Path();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, LayoutTest, testing::Values(Size(540, 960), Size(540, 1200)),
+                         [](const testing::TestParamInfo<Size>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 TEST_F(RoadTest, ABadCommandIsAnErrorAndTheRunGoesOn) {
     Launch();
