@@ -128,6 +128,35 @@ struct VapeTest : GameTest {
     VapeTest() { OpenToy("_btnVape", "VapeItem"); }
 
     /// The world as the camera sees it now, in front of the vape's night and in front of another backdrop.
+    struct PuffLook {
+        double mostBurnt = 0;   ///< The largest share of its pixels that are full in a channel, in any frame.
+        double saturation = 0;  ///< The mean saturation of its pixels in all frames.
+    };
+
+    static PuffLook Look(const std::vector<Pixels>& frames, const Pixels& after) {
+        PuffLook look;
+        int pixels = 0;
+        for (const Pixels& frame : frames) {
+            int covered = 0;
+            int burnt = 0;
+            for (std::size_t pixel = 0; pixel < frame.bytes.size(); pixel += 4) {
+                const auto [lowest, highest] =
+                    std::minmax({frame.bytes[pixel], frame.bytes[pixel + 1], frame.bytes[pixel + 2]});
+                int lift = 0;
+                for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
+                    lift += frame.bytes[channel] - after.bytes[channel];
+                if (lift < 60) continue;
+                ++covered;
+                burnt += highest == 255;
+                look.saturation += highest == 0 ? 0 : static_cast<double>(highest - lowest) / highest;
+            }
+            pixels += covered;
+            if (covered > 0) look.mostBurnt = std::max(look.mostBurnt, static_cast<double>(burnt) / covered);
+        }
+        look.saturation /= std::max(pixels, 1);
+        return look;
+    }
+
     static std::pair<Pixels, Pixels> RenderOverTwoBackdrops() {
         const auto render = [] { return CameraController::Instance()->CurrentMainCamera()->Render({108, 192}); };
         Pixels night = render();
@@ -177,6 +206,29 @@ TEST_F(VapeTest, APuffLetsTheBackdropThroughAndIsLighterThanItsJuiceAtItsCore) {
     EXPECT_GT(clouded, 100);
     EXPECT_LT(hidden, clouded / 10);
     EXPECT_GT(lightestGreen, 0x4F + 40);  // the berry juice is #FF4FD8
+}
+
+// Where the vapour piles up it must not burn out into a flat patch, nor mix the multicolour juice into white. A pixel
+// is the puff's when the puff lightens it by 60 or more, its channels summed, over the same frame after the puff.
+TEST_F(VapeTest, APuffNeverBurnsOutAndTheMulticolourOneKeepsItsColours) {
+    const auto render = [] { return CameraController::Instance()->CurrentMainCamera()->Render({216, 384}); };
+    for (const bool multicolour : {false, true}) {
+        if (multicolour) {
+            Tap("VapeInGameScreen._btnJuice");
+            Wait(0.6);
+            Go("ItemJuice[7]");
+        }
+        for (const double draw : {0.5, 1.3}) {
+            Hold(draw);
+            std::vector<Pixels> frames;
+            for (int step = 0; step < 30; ++step, Wait(0.1)) frames.push_back(render());
+            const PuffLook look = Look(frames, render());
+            EXPECT_LE(look.mostBurnt, 0.05) << "juice " << multicolour << ", draw " << draw;
+            if (multicolour) {
+                EXPECT_GT(look.saturation, 0.32) << "draw " << draw;
+            }
+        }
+    }
 }
 
 TEST_F(VapeTest, APressDuringTheRefillDoesNotLockTheScreen) {

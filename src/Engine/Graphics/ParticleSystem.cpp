@@ -129,14 +129,25 @@ Box ParticleSystem::LocalBounds() const {
 
 void ParticleSystem::Paint(DrawList& drawList, const Brush& brush) const {
     for (const Particle& particle : _particles) {
-        if (!particle.sprite) continue;
-        const float life = particle.age / particle.lifetime;
-        Color tint = brush.tint * particle.color * Sample(_colorOverLife, life, kWhite);
-        tint.a *= Sample(_alphaOverLife, life, 1.f);
-        const Mat4 matrix = glm::rotate(glm::translate(brush.matrix, Vec3(particle.position, 0)),
-                                        glm::radians(particle.angle), Vec3(0, 0, 1));
-        const Vec2 pixels = particle.sprite->PixelSize();
-        const Vec2 half = pixels * (particle.width * Sample(_sizeOverLife, life, 1.f) / pixels.x / 2);
-        drawList.Add({matrix, tint, brush.clip, _blend}, Rect::Between(-half, half), &particle.sprite->GetTexture());
+        if (particle.sprite) PaintParticle(drawList, brush, particle);
     }
+}
+
+// The glow is added over the cover, so that the light of a particle in front is not dimmed by its own cover.
+void ParticleSystem::PaintParticle(DrawList& drawList, const Brush& brush, const Particle& particle) const {
+    const float life = particle.age / particle.lifetime;
+    const Color tint = brush.tint * particle.color * Sample(_colorOverLife, life, kWhite);
+    const float alpha = tint.a * Sample(_alphaOverLife, life, 1.f);
+    const Mat4 matrix = glm::rotate(glm::translate(brush.matrix, Vec3(particle.position, 0)),
+                                    glm::radians(particle.angle), Vec3(0, 0, 1));
+    const Vec2 pixels = particle.sprite->PixelSize();
+    const Vec2 half = pixels * (particle.width * Sample(_sizeOverLife, life, 1.f) / pixels.x / 2);
+    const Rect rect = Rect::Between(-half, half);
+    const Texture* texture = &particle.sprite->GetTexture();
+    const auto add = [&](float share, Blend blend) {
+        if (share > 0)
+            drawList.Add({matrix, {tint.r, tint.g, tint.b, alpha * share}, brush.clip, blend}, rect, texture);
+    };
+    add(1 - _glow, _blend);
+    add(_glow, Blend::Additive);
 }

@@ -55,6 +55,7 @@ private:
     void OnFrame() override;
 
     Box LocalBounds() const override;
+    void PaintParticle(DrawList& drawList, const Brush& brush, const Particle& particle) const;
 
     void Advance(float seconds);
     void AdvanceEmission(float seconds);
@@ -84,6 +85,7 @@ private:
     std::vector<float> _sizeOverLife;
     std::vector<float> _alphaOverLife;
     std::vector<Color> _colorOverLife;
+    float _glow = 0;  ///< The share of each particle's alpha that adds its light to what is behind, not covers it.
     LayerMask _collidesWith;
     std::vector<Handle<FlatCollider>> _triggerAreas;
 
@@ -97,5 +99,6 @@ private:
     BOOST_DESCRIBE_CLASS(ParticleSystem, (Visual), (Play, SetStartColor), (),
                          (_sprites, _duration, _loop, _playOnEnable, _bursts, _rate, _rateShare, _area, _lifetime,
                           _speed, _direction, _size, _angle, _spin, _acceleration, _drag, _startColor, _palette,
-                          _sizeOverLife, _alphaOverLife, _colorOverLife, _collidesWith, _triggerAreas, _emitting))
+                          _sizeOverLife, _alphaOverLife, _colorOverLife, _glow, _collidesWith, _triggerAreas,
+                          _emitting))
 };
