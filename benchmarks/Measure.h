@@ -46,6 +46,7 @@ public:
     void Draw() override { _inner.Draw(); }
     void SetPaused(bool paused) override { _inner.SetPaused(paused); }
     FramePacing Pacing() const override { return {.framesPerSecond = 0, .verticalSync = false}; }
+    void Stop(std::string reason) override { _inner.Stop(std::move(reason)); }
 
     double LastStep() const { return _lastStep; }
 

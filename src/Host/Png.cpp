@@ -1,15 +1,19 @@
 #include "Host/Png.h"
 
 #include <array>
-#include <fstream>
+#include <cstring>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "Engine/Core/Errors.h"
-#include "Host/SdlPointer.h"
+#include "Engine/Storage/Files.h"
+#include "Host/PngSurface.h"
 
 namespace {
+
+/// Some seventeen times the largest picture that is baked.
+constexpr std::size_t kLargestFile = 16 << 20;
 
 struct PngHeader {
     std::array<char, 12> signature;
@@ -30,19 +34,24 @@ SurfacePointer SurfaceOver(std::uint8_t* bytes, Size size) {
 }  // namespace
 
 Size ReadPngSize(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) Fail("read", file, "it cannot be opened");
+    const std::string bytes = Files::Read(file, kLargestFile);
     PngHeader header{};
-    stream.read(reinterpret_cast<char*>(&header), sizeof header);
+    if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
     const Size size(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));
-    const bool isPng = stream && header.firstChunk == std::array{'I', 'H', 'D', 'R'};
+    const bool isPng = header.firstChunk == std::array{'I', 'H', 'D', 'R'};
     if (!isPng || size.x <= 0 || size.y <= 0) Fail("read", file, "it is not a PNG file");
     return size;
 }
 
-Bitmap LoadPng(const std::filesystem::path& file) {
-    const SurfacePointer image(IMG_Load(file.c_str()));
+SurfacePointer ReadPng(const std::filesystem::path& file) {
+    const std::string bytes = Files::Read(file, kLargestFile);
+    SurfacePointer image(IMG_Load_RW(StreamOver(bytes), 1));
     if (!image) Fail("read", file, SDL_GetError());
+    return image;
+}
+
+Bitmap LoadPng(const std::filesystem::path& file) {
+    const SurfacePointer image = ReadPng(file);
     SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
     const Size size(image->w, image->h);
     return Bitmap(size, [&](std::uint8_t* bytes) {

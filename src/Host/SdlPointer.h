@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -14,3 +15,8 @@ template <class Resource, auto Free>
 using SdlPointer = std::unique_ptr<Resource, SdlDeleter<Free>>;
 
 using SurfacePointer = SdlPointer<SDL_Surface, SDL_FreeSurface>;
+
+/// A stream over bytes in memory, which must outlive it.
+inline SDL_RWops* StreamOver(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}

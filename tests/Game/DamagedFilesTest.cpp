@@ -1,4 +1,9 @@
+#include <atomic>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "App/PocketToys.h"
 #include "Engine/Graphics/ParticleSystem.h"
@@ -162,15 +167,57 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
     EXPECT_GT(ran, 0);
 }
 
+/// Unblocks a game that waits for a writer at a pipe, once it has waited too long, and tells whether it had to.
+class PipeWatch {
+public:
+    explicit PipeWatch(std::filesystem::path pipe)
+        : _watch([this, pipe = std::move(pipe)](std::stop_token stop) { Watch(stop, pipe); }) {}
+    ~PipeWatch() { _watch.request_stop(); }
+
+    bool HasFired() const { return _fired; }
+
+private:
+    void Watch(const std::stop_token& stop, const std::filesystem::path& pipe) {
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10); !stop.stop_requested();) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (std::chrono::steady_clock::now() < deadline) continue;
+            // Opening the end for writing, without waiting, succeeds only while a reader waits at the other end.
+            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+                _fired = true;
+                close(writer);
+            }
+        }
+    }
+
+    std::atomic<bool> _fired = false;
+    std::jthread _watch;
+};
+
 /// The game on a copy of its installed files, one of which is broken.
 struct BrokenInstallTest : GameTest {
+    enum class Road { Loading, Home, French };
+    enum class Damage { Edited, Pipe, Huge };
+
     struct Case {
         bool isBaked;  ///< Whether the file is one that the build makes.
         std::string file;
         std::string removedText;  ///< Empty to empty the whole file.
-        bool walksHome;           ///< Whether the game gets past loading before it needs the file.
+        Road road;                ///< How far the game gets before it needs the file.
         std::string reason;
+        Damage damage = Damage::Edited;
     };
+
+    static void Break(const std::filesystem::path& file, const Case& broken) {
+        std::string text = broken.removedText.empty() ? "" : Files::Read(file);
+        if (const auto at = text.find(broken.removedText); at != text.npos) text.erase(at, broken.removedText.size());
+        std::filesystem::remove(file);
+        if (broken.damage == Damage::Pipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            Files::WriteAtomically(file, text);
+        }
+        if (broken.damage == Damage::Huge) std::filesystem::resize_file(file, 4ull << 30);
+    }
 
     /// Plays until the game stops by itself, and gives why it did.
     std::string PlayUntilItStops(const Case& broken) {
@@ -182,38 +229,77 @@ struct BrokenInstallTest : GameTest {
         }
         const AssetFolders assets{source.Path(), broken.isBaked ? baked.Path() : BakedAssetFolder()};
         const std::filesystem::path file = (broken.isBaked ? assets.baked : assets.source) / broken.file;
-        std::string text = broken.removedText.empty() ? "" : Files::Read(file);
-        if (const auto at = text.find(broken.removedText); at != text.npos) text.erase(at, broken.removedText.size());
-        Files::WriteAtomically(file, text);
-
+        Break(file, broken);
+        const PipeWatch watch(file);
         dataFolder.Write("local_services.json", R"({"consent": {"required": false}})");
-        game.emplace(dataFolder.Path(), HeadlessHost::Options{}, assets);
-        std::vector<std::string> road = {"wait 12"};
-        if (broken.walksHome) {
-            road.insert(road.end(), {"tap ad.close", "tap LanguageItem[0]", "tap LanguageScreen._btnNext", "wait 1",
-                                     "tap ad.close", "tap IntroductionScreen._btnNext",
-                                     "tap IntroductionScreen._btnNext", "tap IntroductionScreen._btnStart", "wait 2"});
+        try {
+            game.emplace(dataFolder.Path(), HeadlessHost::Options{}, assets);
+        } catch (const std::runtime_error& error) {
+            return error.what();
         }
-        for (const std::string& command : road) {
+        for (const std::string& command : Commands(broken.road)) {
             if (!game->HasQuit()) game->Execute(command);
         }
+        EXPECT_FALSE(watch.HasFired()) << "The game waited at the pipe";
         EXPECT_TRUE(game->HasQuit());
         return game->Failure().value_or("");
+    }
+
+    /// Pictures and texts are drawn only for a screenshot, and what failed there stops the game in the next frame.
+    std::vector<std::string> Commands(Road road) const {
+        std::vector<std::string> commands = {"wait 12", "tap ad.close"};
+        if (road == Road::French) commands.insert(commands.end(), {"tap LanguageItem[3]", "wait 1"});
+        if (road == Road::Home) {
+            commands.insert(commands.end(),
+                            {"tap LanguageItem[0]", "tap LanguageScreen._btnNext", "wait 1", "tap ad.close",
+                             "tap IntroductionScreen._btnNext", "tap IntroductionScreen._btnNext",
+                             "tap IntroductionScreen._btnStart", "wait 2"});
+        }
+        return commands;
+    }
+
+    std::string LoggedStop() const {
+        const std::string log = Files::Read(dataFolder.Path() / "game.log");
+        const auto at = log.rfind("The game stops: ");
+        return at == log.npos ? "" : log.substr(at, log.find('\n', at) - at);
     }
 };
 
 TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
     const Case cases[] = {
-        {false, "data/Guns.json", "", false, "data/Guns.json: [json.exception.parse_error.101]"},
-        {false, "scenes/Home.json", "", false, "scenes/Home.json: [json.exception.parse_error.101]"},
-        {true, "pictures/ui/back.png", "", false, "pictures/ui/back.png: it is not a PNG file"},
-        {false, "templates/Ads/Local/Banner.json", "", true, "templates/Ads/Local/Banner.json: [json"},
-        {false, "templates/Prefabs/VapeInGameScreen.json", R"("_btnZoom": "Zoom",)", false,
+        {false, "data/Guns.json", "", Road::Loading, "data/Guns.json: [json.exception.parse_error.101]"},
+        {false, "scenes/Home.json", "", Road::Loading, "scenes/Home.json: [json.exception.parse_error.101]"},
+        {true, "pictures/ui/back.png", "", Road::Loading, "pictures/ui/back.png: it is not a PNG file"},
+        {false, "templates/Ads/Local/Banner.json", "", Road::Home, "templates/Ads/Local/Banner.json: [json"},
+        {false, "templates/Prefabs/VapeInGameScreen.json", R"("_btnZoom": "Zoom",)", Road::Loading,
          "The screen Home/Interface/Screens/VapeInGameScreen VapeInGameScreen of "
          "templates/Prefabs/VapeInGameScreen.json cannot be set up: Handle<Button> is empty"},
+        {true, "fonts/NotoSans-Bold.ttf", "", Road::Loading, "fonts/NotoSans-Bold.ttf: "},
+        {false, "strings/fr.json", "", Road::French, "strings/fr.json: [json.exception.parse_error.101]"},
+        {false, "strings/en.json", "", Road::Loading, "strings/en.json: [json.exception.parse_error.101]"},
+        {false, "strings/locales.json", "", Road::Loading, "strings/locales.json: [json.exception.parse_error.101]"},
     };
     for (const Case& broken : cases) {
         EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason)) << broken.file;
+        EXPECT_THAT(LoggedStop(), testing::HasSubstr(broken.reason)) << broken.file;
+    }
+}
+
+// Neither waits for a writer at a pipe, nor reads a huge file before it refuses it.
+TEST_F(BrokenInstallTest, AFileThatIsNoPlainFileOfItsKindStopsTheGameAtOnce) {
+    const std::pair<std::string, Road> files[] = {
+        {"pictures/ui/back.png", Road::Loading},
+
+        {"fonts/NotoSans-Bold.ttf", Road::Loading},
+        {"sounds/button_click.wav", Road::Loading},
+    };
+    for (const auto& [file, road] : files) {
+        for (const auto& [damage, reason] :
+             {std::pair{Damage::Pipe, " is not a regular file"}, std::pair{Damage::Huge, " is larger than "}}) {
+            const Case broken{true, file, "", road, file + reason, damage};
+            EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason));
+            EXPECT_THAT(LoggedStop(), testing::HasSubstr(broken.reason));
+        }
     }
 }
 

@@ -48,6 +48,7 @@ struct Script final : Application {
     void Draw() override { ++draws; }
     void SetPaused(bool paused) override { seen.emplace_back(paused ? "paused" : "resumed"); }
     FramePacing Pacing() const override { return {}; }
+    void Stop(std::string reason) override { seen.push_back("stop: " + reason); }
 
     std::vector<Action> actions;
     std::vector<std::string> seen;

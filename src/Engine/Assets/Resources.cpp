@@ -5,6 +5,8 @@
 #include "Engine/Assets/References.h"
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Assets/TemplateDocuments.h"
+#include "Engine/Ports/AudioDevice.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Types/TypeRegistry.h"
 
 namespace {
@@ -13,9 +15,9 @@ std::string SceneFile(const std::string& name) {
     return "scenes/" + name + ".json";
 }
 
+/// Reads the file as the audio device will, so that one it would refuse stops the game here.
 std::unique_ptr<Asset> OpenClip(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) throw IoError("There is no sound " + file.string());
+    Files::Read(file, Playback::kLargestFile);
     return std::make_unique<AudioClip>(file);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Ports/AudioDevice.h"
 #include "Engine/Ports/Device.h"
@@ -39,4 +41,6 @@ public:
     virtual void Draw() = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual FramePacing Pacing() const = 0;
+    /// Ends the run at the end of the next frame, for a failure of the host's that it cannot go on from.
+    virtual void Stop(std::string reason) = 0;
 };

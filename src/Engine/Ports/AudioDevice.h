@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +14,9 @@ public:
 };
 
 struct Playback {
+    /// Some sixty times the largest sound that is baked. A larger file is refused.
+    static constexpr std::size_t kLargestFile = 16 << 20;
+
     std::filesystem::path file;  ///< A WAV file, whose stem is the clip's name.
     float volume = 1;
     bool loop = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,9 +75,15 @@ public:
     virtual std::unique_ptr<Texture> OpenPicture(const std::filesystem::path& path) = 0;
     virtual std::unique_ptr<Texture> CreateTexture(const Pixels& pixels) = 0;
     virtual TypesetText Typeset(const TextBlock& block) = 0;
+    /// Where Typeset finds the game's fonts, which are baked assets too. Set before the first text.
+    virtual void SetFontFolder(const std::filesystem::path& folder) = 0;
 
     /// Draws the quads in order, over black, and shows the result.
     virtual void Present(std::span<const Quad> quads) = 0;
     /// Draws the quads in order, over black, into a new image.
     virtual Pixels Capture(std::span<const Quad> quads, Size size) = 0;
+
+    /// The first picture or font since the last call that could not be loaded, with its file named. Drawing goes on
+    /// without it, but the file is installed with the game, so the run cannot.
+    virtual std::optional<std::string> TakeFailure() = 0;
 };

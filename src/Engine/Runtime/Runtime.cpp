@@ -23,6 +23,7 @@ Runtime::Runtime(const Ports& ports, RuntimeSettings settings)
       _preferences(_settings.dataFolder / kPreferencesFile),
       _resources(_settings.assets, ports.renderer) {
     RegisterEngineTypes();
+    ports.renderer.SetFontFolder(_settings.assets.baked / "fonts");
     Random::Seed(ports.device.RandomSeed());
 }
 
@@ -59,6 +60,7 @@ void Runtime::Stop(std::string reason) {
 
 void Runtime::ThrowIfStopped() {
     if (auto failure = _resources.TakeFailure()) Stop(std::move(*failure));
+    if (auto failure = _ports.renderer.TakeFailure()) Stop(std::move(*failure));
     if (_stopped) throw FatalError(*std::exchange(_stopped, std::nullopt));
 }
 

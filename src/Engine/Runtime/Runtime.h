@@ -42,7 +42,7 @@ public:
     /// Runs the quit handlers, destroys the scenes and saves the preferences. Nothing runs afterwards.
     void Quit();
     /// See App::Stop.
-    void Stop(std::string reason);
+    void Stop(std::string reason) override;
 
     const Ports& GetPorts() const { return _ports; }
     const RuntimeSettings& Settings() const { return _settings; }

@@ -24,9 +24,23 @@ std::unique_ptr<Texture> HostRenderer::CreateTexture(const Pixels& pixels) {
 }
 
 TypesetText HostRenderer::Typeset(const TextBlock& block) {
-    if (!_typesetter) _typesetter.emplace();
-    auto [bitmap, fits, hasAllGlyphs, fontSize] = _typesetter->Set(block);
+    if (!_typesetter) _typesetter.emplace(_fontFolder);
+    auto [bitmap, fits, hasAllGlyphs, fontSize] = SetNoting(block);
     return {std::make_unique<HostTexture>(_textures, std::move(bitmap)), fits, hasAllGlyphs, fontSize};
+}
+
+void HostRenderer::SetFontFolder(const std::filesystem::path& folder) {
+    if (folder != _fontFolder) _typesetter.reset();
+    _fontFolder = folder;
+}
+
+Typesetter::Result HostRenderer::SetNoting(const TextBlock& block) {
+    try {
+        return _typesetter->Set(block);
+    } catch (const IoError& error) {
+        _textures.NoteFailure(error.what());
+        throw;
+    }
 }
 
 void HostRenderer::Present(std::span<const Quad> quads) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/Log.h"
 #include "Host/Drawing/Sampler.h"
 #include "Host/Drawing/TextureStore.h"
 #include "Host/Png.h"
@@ -83,7 +82,7 @@ Bitmap HostTexture::Decode(int index) const {
         if (!bitmap.IsOpaque()) _opaque = false;
         return bitmap;
     } catch (const IoError& error) {
-        Log::Error(error.what());
+        _store.NoteFailure(error.what());
         _opaque = false;
         return Bitmap({1, 1});
     }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Storage/Files.h"
 #include "Host/Sound/Unplayable.h"
 
 namespace {
@@ -63,18 +64,22 @@ Mixer::~Mixer() {
 }
 
 std::unique_ptr<Voice> Mixer::Play(const Playback& playback) {
-    Mix_Chunk* clip = Clip(playback.file);
-    return clip ? std::make_unique<ChannelVoice>(*this, *clip, playback) : Unplayable(playback);
+    try {
+        return std::make_unique<ChannelVoice>(*this, Clip(playback.file), playback);
+    } catch (const IoError& error) {
+        return Unplayable(playback, error.what());
+    }
 }
 
 void Mixer::SetPaused(bool paused) {
     (paused ? Mix_Pause : Mix_Resume)(-1);
 }
 
-Mix_Chunk* Mixer::Clip(const std::filesystem::path& file) {
+Mix_Chunk& Mixer::Clip(const std::filesystem::path& file) {
     auto& clip = _clips[file];
-    if (!clip) clip.reset(Mix_LoadWAV(file.c_str()));
-    return clip.get();
+    if (!clip) clip.reset(Mix_LoadWAV_RW(StreamOver(Files::Read(file, Playback::kLargestFile)), 1));
+    if (!clip) throw IoError(SDL_GetError());
+    return *clip;
 }
 
 int Mixer::TakeChannel() {

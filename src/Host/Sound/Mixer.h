@@ -22,8 +22,8 @@ public:
 private:
     class ChannelVoice;
 
-    /// Null when the file cannot be read.
-    Mix_Chunk* Clip(const std::filesystem::path& file);
+    /// Throws IoError when the file cannot be read.
+    Mix_Chunk& Clip(const std::filesystem::path& file);
     int TakeChannel();
 
     Subsystem _audio{SDL_INIT_AUDIO};

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Files.h"
 #include "Host/SdlPointer.h"
 #include "Host/Sound/Unplayable.h"
 
@@ -25,11 +27,14 @@ private:
 };
 
 std::unique_ptr<Voice> SilentAudio::Play(const Playback& playback) {
-    const double length = Length(playback.file);
-    if (length == 0) return Unplayable(playback);
-    Started.Raise(playback);
-    const double end = playback.loop ? std::numeric_limits<double>::infinity() : _clock() + length;
-    return std::make_unique<TimedVoice>(*this, playback, end);
+    try {
+        const double length = Length(playback.file);
+        Started.Raise(playback);
+        const double end = playback.loop ? std::numeric_limits<double>::infinity() : _clock() + length;
+        return std::make_unique<TimedVoice>(*this, playback, end);
+    } catch (const IoError& error) {
+        return Unplayable(playback, error.what());
+    }
 }
 
 double SilentAudio::Length(const std::filesystem::path& file) {
@@ -37,7 +42,8 @@ double SilentAudio::Length(const std::filesystem::path& file) {
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &samples, &bytes)) return 0;
+    const std::string wave = Files::Read(file, Playback::kLargestFile);
+    if (!SDL_LoadWAV_RW(StreamOver(wave), 1, &format, &samples, &bytes)) throw IoError(SDL_GetError());
     SDL_FreeWAV(samples);
     return _lengths[file] = 8.0 * bytes / SDL_AUDIO_BITSIZE(format.format) / format.channels / format.freq;
 }

@@ -23,7 +23,7 @@ public:
 private:
     class TimedVoice;
 
-    /// 0 when the file cannot be played.
+    /// Throws IoError when the file cannot be played.
     double Length(const std::filesystem::path& file);
 
     Clock _clock;

@@ -6,11 +6,13 @@
 #include <fmt/core.h>
 
 #include "Engine/Core/Errors.h"
-#include "Host/AssetFolders.h"
+#include "Engine/Storage/Files.h"
 #include "Host/Drawing/Placement.h"
 
 namespace {
 
+/// Some sixteen times the largest font that is installed.
+constexpr std::size_t kLargestFile = 8 << 20;
 constexpr char32_t kNonJoiner = 0x200C;
 constexpr char32_t kJoiner = 0x200D;
 
@@ -98,9 +100,10 @@ TTF_Font* FontFamily::Font(Script script) {
 
 FontFamily::Face FontFamily::Open(Script script) const {
     const bool isLatin = script == Script::Latin;
-    const auto file = BakedAssetFolder() / fmt::format("fonts/NotoSans{}-{}.ttf", isLatin ? "" : "Devanagari",
-                                                       _weight == FontWeight::Bold ? "Bold" : "Regular");
-    Face face{{TTF_OpenFont(file.c_str(), _size), {}}, _size};
+    const auto file = _folder / fmt::format("NotoSans{}-{}.ttf", isLatin ? "" : "Devanagari",
+                                            _weight == FontWeight::Bold ? "Bold" : "Regular");
+    Face face{std::make_unique<const std::string>(Files::Read(file, kLargestFile)), {}, _size};
+    face.font.reset(TTF_OpenFontRW(StreamOver(*face.file), 1, _size));
     if (!face.font) throw IoError(fmt::format("Cannot open the font {}: {}", file.string(), SDL_GetError()));
     TTF_SetFontScriptName(face.font.get(), isLatin ? "Latn" : "Deva");
     TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);

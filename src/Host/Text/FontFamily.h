@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@
 /// Throws IoError when a font cannot be opened.
 class FontFamily {
 public:
-    explicit FontFamily(FontWeight weight) : _weight(weight) {}
+    /// The fonts are "NotoSans[Devanagari]-<weight>.ttf" in the folder.
+    FontFamily(std::filesystem::path folder, FontWeight weight) : _folder(std::move(folder)), _weight(weight) {}
 
     void SetSize(int pixels) { _size = pixels; }
     int LineHeight();
@@ -32,6 +35,7 @@ private:
     };
 
     struct Face {
+        std::unique_ptr<const std::string> file;  ///< The font reads it for as long as it is open.
         SdlPointer<TTF_Font, TTF_CloseFont> font;
         int size = 0;
     };
@@ -42,6 +46,7 @@ private:
     Face Open(Script script) const;
     int Width(const Run& run);
 
+    std::filesystem::path _folder;
     FontWeight _weight;
     int _size = 1;
     std::array<Face, 2> _faces;

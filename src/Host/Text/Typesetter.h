@@ -13,6 +13,9 @@ public:
         int fontSize;
     };
 
+    explicit Typesetter(const std::filesystem::path& fonts)
+        : _regular(fonts, FontWeight::Regular), _bold(fonts, FontWeight::Bold) {}
+
     Result Set(const TextBlock& block);
 
 private:
@@ -24,6 +27,6 @@ private:
     };
 
     FontLibrary _library;
-    FontFamily _regular{FontWeight::Regular};
-    FontFamily _bold{FontWeight::Bold};
+    FontFamily _regular;
+    FontFamily _bold;
 };

@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
-#include "Engine/Core/Log.h"
+#include "Host/PngSurface.h"
 
 namespace {
 
@@ -70,7 +69,5 @@ bool Window::IsVisible() const {
 }
 
 void Window::SetIcon(const std::filesystem::path& file) {
-    const SurfacePointer icon(IMG_Load(file.c_str()));
-    if (!icon) return Log::Warning(fmt::format("Cannot read the window's icon: {}", SDL_GetError()));
-    SDL_SetWindowIcon(_window.get(), icon.get());
+    SDL_SetWindowIcon(_window.get(), ReadPng(file).get());
 }

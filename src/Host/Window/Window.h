@@ -18,7 +18,7 @@ public:
     bool IsVisible() const;
 
     void Show() { SDL_ShowWindow(_window.get()); }
-    /// A file that cannot be read is logged.
+    /// Throws IoError.
     void SetIcon(const std::filesystem::path& file);
 
 private:

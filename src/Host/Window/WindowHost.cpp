@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "Engine/Core/Errors.h"
 #include "Host/Drawing/HostRenderer.h"
 #include "Host/Sound/Speakers.h"
 #include "Host/Window/ChoosePainter.h"
@@ -50,13 +51,17 @@ public:
         } else {
             Show(application);
         }
-        if (isFirst) FinishStartingUp();
+        if (isFirst) FinishStartingUp(application);
     }
 
 private:
     /// What the first frame need not wait for.
-    void FinishStartingUp() {
-        if (!_icon.empty()) _window.SetIcon(_icon.replace_extension(".png"));
+    void FinishStartingUp(Application& application) {
+        try {
+            if (!_icon.empty()) _window.SetIcon(_icon.replace_extension(".png"));
+        } catch (const IoError& error) {
+            application.Stop(error.what());
+        }
         _speakers.Open();
         _device.OpenHardware();
     }

@@ -1,5 +1,6 @@
 #include "Sdk/Local/StringTables.h"
 
+#include "Engine/Runtime/App.h"
 #include "Engine/Types/Json.h"
 
 namespace {
@@ -13,17 +14,29 @@ Contents ReadAs(const std::filesystem::path& file) {
     }
 }
 
+/// The tables are installed with the game, so the run cannot go on without one, even where a caller contains the
+/// error.
+template <class Contents>
+Contents ReadInstalled(const std::filesystem::path& file) {
+    try {
+        return ReadAs<Contents>(file);
+    } catch (const std::runtime_error& error) {
+        App::Stop(error.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 StringTables::StringTables(std::filesystem::path folder)
-    : _folder(std::move(folder)), _locales(ReadAs<std::vector<std::string>>(_folder / "locales.json")) {
+    : _folder(std::move(folder)), _locales(ReadInstalled<std::vector<std::string>>(_folder / "locales.json")) {
     SelectLocale(0);
 }
 
 void StringTables::SelectLocale(int index) {
     if (index < 0 || index >= std::ssize(_locales)) throw IndexError("There is no language " + std::to_string(index));
     if (_locales[index] == _selected) return;
-    _labels = ReadAs<decltype(_labels)>(_folder / (_locales[index] + ".json"));
+    _labels = ReadInstalled<decltype(_labels)>(_folder / (_locales[index] + ".json"));
     _selected = _locales[index];
     LocaleChanged.Raise();
 }
