@@ -34,7 +34,7 @@ SurfacePointer SurfaceOver(std::uint8_t* bytes, Size size) {
 }  // namespace
 
 Size ReadPngSize(const std::filesystem::path& file) {
-    const std::string bytes = Files::Read(file, kLargestFile);
+    const std::string bytes = Files::ReadStart(file, sizeof(PngHeader), kLargestFile);
     PngHeader header{};
     if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
     const Size size(SDL_SwapBE32(header.width), SDL_SwapBE32(header.height));

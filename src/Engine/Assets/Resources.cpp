@@ -15,9 +15,9 @@ std::string SceneFile(const std::string& name) {
     return "scenes/" + name + ".json";
 }
 
-/// Reads the file as the audio device will, so that one it would refuse stops the game here.
+/// Checks the file as the audio device will read it, so that one it would refuse stops the game here.
 std::unique_ptr<Asset> OpenClip(const std::filesystem::path& file) {
-    Files::Read(file, Playback::kLargestFile);
+    Files::ReadStart(file, 0, Playback::kLargestFile);
     return std::make_unique<AudioClip>(file);
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,10 @@ bool KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
 
 // Opening does not wait for a writer, so that a pipe or a device at the name is refused instead of hanging.
 std::string Read(const fs::path& file, std::size_t limit) {
+    return ReadStart(file, std::numeric_limits<std::size_t>::max(), limit);
+}
+
+std::string ReadStart(const fs::path& file, std::size_t count, std::size_t limit) {
     const FileDescriptor input(file, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
     input.Check(fstat(input.Get(), &facts) == 0, "examine");
@@ -96,9 +101,11 @@ std::string Read(const fs::path& file, std::size_t limit) {
     if (static_cast<std::uintmax_t>(facts.st_size) > limit) throw tooLarge();
     std::string bytes;
     std::array<char, 16384> buffer;
-    while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
-        input.Check(count > 0 || errno == EINTR, "read");
-        if (count > 0) bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    while (bytes.size() < count) {
+        const ssize_t got = read(input.Get(), buffer.data(), std::min(buffer.size(), count - bytes.size()));
+        if (got == 0) break;
+        input.Check(got > 0 || errno == EINTR, "read");
+        if (got > 0) bytes.append(buffer.data(), static_cast<std::size_t>(got));
         if (bytes.size() > limit) throw tooLarge();
     }
     return bytes;

@@ -14,6 +14,9 @@ inline constexpr std::size_t kLargestText = 1 << 20;
 
 /// The whole file. Throws IoError at once when it is not a regular file, or holds more than the limit.
 std::string Read(const std::filesystem::path& file, std::size_t limit = kLargestText);
+/// The same checks, but only the first bytes are read, as many as the count at most: for a file that is read whole
+/// later, or by another reader.
+std::string ReadStart(const std::filesystem::path& file, std::size_t count, std::size_t limit);
 
 /// Replaces the file so that a crash at any moment leaves its old contents or its new ones. Throws IoError.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
