@@ -5,6 +5,7 @@
 #include "Game/GameTest.h"
 #include "Host/AssetFolders.h"
 #include "Sdk/Local/StringTables.h"
+#include "Services/Ads/Mediation/AdsManager.h"
 #include "Support/EngineTest.h"
 #include "_Game/Scripts/Data/Base64.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
@@ -12,6 +13,7 @@
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/LosePopup.h"
 #include "_Game/Scripts/UI/RateUsPopup.h"
+#include "_Game/Scripts/UI/RefillPopUp.h"
 #include "_Game/Scripts/UI/SettingsPopup.h"
 #include "_Game/Scripts/UI/WinPopup.h"
 
@@ -127,6 +129,28 @@ TEST_F(PopupsTest, TheRefillOfferGoesWithTheToyItWasFor) {
     EXPECT_THAT(Showing(), ElementsAre("GunGalleryScreen"));
     EXPECT_THAT(Sounds(), IsEmpty());
     EXPECT_THAT(Each("ad", "format"), IsEmpty()) << "The medium rectangle stays";
+}
+
+// Putting the banner back takes the medium rectangle away just as the offer starts to shrink.
+TEST_F(PopupsTest, TheRefillOfferShrinksWhereItStood) {
+    LaunchToHome(kWithAds);
+    Go("HomeScreen._btnGun");
+    Go("GunItem._btnOnClick");
+    World::Current().FindActive<GunController>()->SetBulletNumber(1);
+    Tap(kMiddle);
+    Wait(0.6);
+    ASSERT_TRUE(AdsManager::instance->IsMRECOnScreen());
+    const SceneObject& panel =
+        *World::Current().FindActive<RefillPopUp>()->Owner().FindChild("AboveAd")->FindChild("Panel");
+    const float open = panel.GetRect().ScreenBounds().Center().y;
+    Tap("RefillPopUp._btnReload");
+    ASSERT_FALSE(AdsManager::instance->IsMRECOnScreen());
+    std::vector<float> heights;  // Of the panel's middle, a frame each while it shrinks.
+    for (; heights.size() < 40 && panel.GetRect().LocalScale().x > 0; Wait(1. / 60)) {
+        heights.push_back(panel.GetRect().ScreenBounds().Center().y);
+    }
+    EXPECT_THAT(heights, testing::Each(open));
+    EXPECT_THAT(Showing(), ElementsAre("GunInGameScreen"));
 }
 
 /// The game's settings popup, switched to keep its switches in preferences of their own, over a save with the music

@@ -1,5 +1,6 @@
 #include "Engine/Input/PointerRouter.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "Engine/Core/Log.h"
@@ -47,6 +48,13 @@ PointerHandler* FindDragTaker(const SceneObject* object) {
     return nullptr;
 }
 
+bool IsIn(const SceneObject* object, const SceneObject& ancestor) {
+    for (; object; object = object->Parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PointerRouter::RunFrame() {
@@ -65,6 +73,11 @@ SceneObject* PointerRouter::HitTest(Vec2 point) {
         if (SceneObject* hit = canvas->HitTest(point)) return hit;
     }
     return nullptr;
+}
+
+bool PointerRouter::IsHeld(const SceneObject& object) const {
+    return std::ranges::any_of(_touches,
+                               [&object](const auto& touch) { return IsIn(touch.second.pressed.Get(), object); });
 }
 
 void PointerRouter::Dispatch(const PointerInput& input) {

@@ -22,6 +22,8 @@ public:
     Vec2 Position() const { return _position; }
     /// The object that would take a press at that pixel, or null.
     SceneObject* HitTest(Vec2 point);
+    /// A finger that pressed on the object, or on something in it, is still down, and has not since dragged a list.
+    bool IsHeld(const SceneObject& object) const;
 
 private:
     struct Touch {

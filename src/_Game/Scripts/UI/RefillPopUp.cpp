@@ -5,6 +5,7 @@
 #include "Services/Ads/Mediation/CustomAdsManager.h"
 #include "Services/Analytics/AnalyticsManager.h"
 #include "_Game/Scripts/Manager/GameController.h"
+#include "_Game/Scripts/UI/Core/MediumRectangleRoom.h"
 #include "_Game/Scripts/Utility/FrameWorkUtility.h"
 
 namespace {
@@ -26,10 +27,13 @@ void RefillPopUp::OnShow() {
     PopupBase::OnShow();
     AnalyticsManager::instance->LogNextStepEvent("st5_refill");
     _isHiding = false;
+    Room().SetKept(false);
     Resize(*_boardTrans, 1, Ease::OutBack);
 }
 
+// Putting the banner back takes the rectangle away before the panel has shrunk.
 void RefillPopUp::OnHide() {
+    Room().SetKept(true);
     CustomAdsManager::Instance()->ShowBanner();
     Resize(*_boardTrans, 0, Ease::InBack).OnComplete(this, [this] { PopupBase::OnHide(); });
 }
@@ -43,6 +47,10 @@ void RefillPopUp::SetTitleContent(MODEGAME modegame) {
 void RefillPopUp::Withdraw() {
     _isHiding = true;
     OnHide();
+}
+
+MediumRectangleRoom& RefillPopUp::Room() const {
+    return *_boardTrans->Owner().GetInParents<MediumRectangleRoom>();
 }
 
 void RefillPopUp::Refill() {

@@ -4,6 +4,8 @@
 #include "_Game/Scripts/Configs/GameConfig.h"
 #include "_Game/Scripts/UI/Core/UIBase.h"
 
+class MediumRectangleRoom;
+
 /// Offers to refill a toy that has run out. Refilling is the only way to close it.
 class RefillPopUp : public PopupBase {
 public:
@@ -18,6 +20,8 @@ public:
     void Withdraw();
 
 private:
+    /// Where the panel sits.
+    MediumRectangleRoom& Room() const;
     void Refill();
 
     Handle<Button> _btnReload;

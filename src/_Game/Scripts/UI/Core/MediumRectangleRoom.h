@@ -2,20 +2,30 @@
 
 #include "Engine/UI/ScrollView.h"
 
+class UIBase;
+
 /// Keeps the bottom of its rectangle clear for the medium rectangle only while one shows there, so that a list or a
-/// popup has the whole screen otherwise. A list that a finger holds keeps its size until the finger lifts.
+/// popup has the whole screen otherwise. It lives in a screen or a popup, and moves only while that shows: a list that
+/// a finger holds keeps its size until the finger lifts, and a popup glides, unless a finger is on it or it is kept.
 class MediumRectangleRoom : public Component {
+public:
+    /// For a popup that closes slowly: it keeps its place while it goes, even if the rectangle goes first.
+    void SetKept(bool isKept) { _isKept = isKept; }
+
 private:
     static bool IsRectangleShowing();
 
-    void OnCreate() override { Apply(IsRectangleShowing()); }
+    void OnCreate() override;
     void OnFrame() override;
-    void Apply(bool isDocked);
+    bool IsHeld() const;
+    float GlideStep() const;
+    void Apply(float bottom);
 
     float _height = 0;          ///< Left clear at the bottom while the rectangle shows.
     Handle<SceneObject> _dock;  ///< Shown behind the rectangle; may be empty.
     Handle<ScrollView> _list;   ///< The list whose size this sets; may be empty.
-    bool _isDocked = false;
+    Handle<UIBase> _view;
+    bool _isKept = false;
 
     BOOST_DESCRIBE_CLASS(MediumRectangleRoom, (Component), (), (), (_height, _dock, _list))
 };
