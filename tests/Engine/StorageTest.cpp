@@ -4,6 +4,7 @@
 #include "Engine/Storage/Files.h"
 #include "Support/EngineTest.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/PipeWatch.h"
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -83,12 +84,15 @@ TEST_F(StorageTest, AFileReadInPartIsNotReplacedBeforeItsCopyIsMade) {
     const std::string text = R"({"a":1,"b":1.5})";
     const fs::path file = dataFolder.Write("preferences.json", text);
     const fs::path copy = dataFolder.Path() / "preferences.json.damaged";
-    auto full = std::make_unique<FileSizeLimit>(0);
+    // Room for the new file, but not for the copy.
+    auto full = std::make_unique<FileSizeLimit>(text.size() - 1);
     Preferences preferences(file);
-    full.reset();
     EXPECT_FALSE(fs::exists(copy));
     preferences.SetInt("a", 2);
-    preferences.Save();
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(Files::Read(file), text);
+    full.reset();
+    EXPECT_TRUE(preferences.Save());
     EXPECT_EQ(Files::Read(copy), text);
     EXPECT_EQ(Files::Read(file), R"({"a":2})");
     EXPECT_THAT(log.lines, Contains(HasSubstr("it could not be copied")));
@@ -182,7 +186,9 @@ TEST_F(StorageTest, ACappedFileSetsAsideWhatIsNotARegularFile) {
         TemporaryFolder folder;
         const fs::path file = folder.Path() / "analytics.jsonl";
         plant(file);
+        const PipeWatch watch(file, PipeWatch::End::Writing, std::chrono::seconds(2));
         CappedFile lines(file);
+        EXPECT_FALSE(watch.HasFired()) << "The file waited at the pipe";
         EXPECT_TRUE(lines.AppendLine("one"));
         EXPECT_EQ(Files::Read(file), "one\n");
         EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() / "analytics.jsonl.damaged")));

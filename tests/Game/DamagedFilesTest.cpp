@@ -14,6 +14,7 @@
 #include "Sdk/Local/LocalServices.h"
 #include "Sdk/Local/StringTables.h"
 #include "Support/EngineTest.h"
+#include "Support/PipeWatch.h"
 #include "_Game/Scripts/Data/Base64.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
 
@@ -166,32 +167,6 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
     EXPECT_GT(refused, 0);
     EXPECT_GT(ran, 0);
 }
-
-/// Unblocks a game that waits for a writer at a pipe, once it has waited too long, and tells whether it had to.
-class PipeWatch {
-public:
-    explicit PipeWatch(std::filesystem::path pipe)
-        : _watch([this, pipe = std::move(pipe)](std::stop_token stop) { Watch(stop, pipe); }) {}
-    ~PipeWatch() { _watch.request_stop(); }
-
-    bool HasFired() const { return _fired; }
-
-private:
-    void Watch(const std::stop_token& stop, const std::filesystem::path& pipe) {
-        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10); !stop.stop_requested();) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (std::chrono::steady_clock::now() < deadline) continue;
-            // Opening the end for writing, without waiting, succeeds only while a reader waits at the other end.
-            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
-                _fired = true;
-                close(writer);
-            }
-        }
-    }
-
-    std::atomic<bool> _fired = false;
-    std::jthread _watch;
-};
 
 /// The game on a copy of its installed files, one of which is broken.
 struct BrokenInstallTest : GameTest {

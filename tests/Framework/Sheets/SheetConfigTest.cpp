@@ -157,7 +157,8 @@ TEST_F(SheetSync, AFailedDownloadLeavesTheCachesAndTheRecords) {
 }
 
 TEST_F(SheetSync, RefusesATextPastTheSizeLimit) {
-    Serve({Ok(std::string(1000, 'x')), Ok(std::string(1001, 'x'))}, {.sizeLimit = 1000});
+    Serve({Ok(std::string(1000, 'x')), Ok(std::string(1001, 'x'))},
+          {.timeLimit = std::chrono::seconds(2), .sizeLimit = 1000});
     const std::string address = server->Address() + "/sheet";
     EXPECT_EQ(SheetService::Download(address).size(), 1000u);
     EXPECT_THAT([&] { SheetService::Download(address); },
