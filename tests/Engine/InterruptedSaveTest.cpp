@@ -119,15 +119,23 @@ TEST(InterruptedSaveTest, AFailedSaveLeavesTheEarlierFileAndIsTriedAgain) {
     EXPECT_EQ(Files::Read(file), R"({"a":2})");
 }
 
-TEST(FailingDiskTest, AnErrorThatTheLogCannotTakeGoesToStderr) {
+// A disk that refuses the log refuses every save too, and the game logs its progress at error level.
+TEST(FailingDiskTest, AnExceptionThatTheLogCannotTakeGoesToStderrOnce) {
     const TemporaryFolder folder;
     const DataFolder data(folder.Path());
     testing::internal::CaptureStderr();
     mishap = Mishap::Failure;
-    callsUntilMishap = 1;
-    Log::Error("lost");
+    const auto lose = [](const auto& write) {
+        callsUntilMishap = 1;
+        write();
+    };
+    for (const char* line :
+         {"Cannot open a.json.17-1.tmp", "Cannot open a.json.17-2.tmp", "Cannot open b.json.17-3.tmp"})
+        lose([line] { Log::Exception(IoError(line)); });
+    lose([] { Log::Error("STEP st1_language"); });
     Log::Error("kept");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] lost\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[exception] Cannot open a.json.17-1.tmp\n[exception] Cannot open b.json.17-3.tmp\n");
     EXPECT_EQ(Files::Read(folder.Path() / "game.log"), "[error] kept\n");
 }
 

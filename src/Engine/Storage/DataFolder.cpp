@@ -21,6 +21,16 @@ std::filesystem::path Created(const std::filesystem::path& path) {
     return path;
 }
 
+/// The same failure may name another temporary file or count each time.
+std::string WithoutNumbers(std::string_view text) {
+    std::string shape;
+    for (const char c : text) {
+        const bool isDigit = c >= '0' && c <= '9';
+        if (!isDigit || shape.empty() || shape.back() != '#') shape += isDigit ? '#' : c;
+    }
+    return shape;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& path, std::span<const std::filesystem::path> savedFiles)
@@ -47,8 +57,10 @@ bool DataFolder::Lock() {
     return false;
 }
 
+// The game logs its progress at error level, and a disk that refuses one line refuses the next, so only exceptions
+// go to stderr, each kind once.
 void DataFolder::Keep(LogLevel level, std::string_view text) {
     const std::string line = fmt::format("[{}] {}", Log::LevelName(level), text);
-    const bool kept = _log && _log->AppendLine(line);
-    if (!kept && level >= LogLevel::Error) std::cerr << line << '\n';
+    if (_log && _log->AppendLine(line)) return;
+    if (level == LogLevel::Exception && _told.insert(WithoutNumbers(line)).second) std::cerr << line << '\n';
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Engine/Core/Object.h"
@@ -11,8 +13,9 @@
 
 enum class LogLevel;
 
-/// The folder of the player's data, held by one copy of the game at a time. It keeps the log while it is held; the
-/// errors that the log cannot take go to stderr, and so does a word that the folder cannot be written.
+/// The folder of the player's data, held by one copy of the game at a time. It keeps the log while it is held; an
+/// exception that the log cannot take goes to stderr, once for each failure, and so does a word that the folder cannot
+/// be written.
 class DataFolder : Object {
 public:
     /// Creates the folder, and removes what saves of these files, given from it, left when they did not finish. Throws
@@ -28,4 +31,5 @@ private:
     std::filesystem::path _path;
     FileDescriptor _lock;
     std::unique_ptr<CappedFile> _log;
+    std::set<std::string> _told;  ///< The failures said on stderr, without their numbers.
 };
