@@ -15,7 +15,7 @@ using testing::ThrowsMessage;
 /// Logs the handlers that the engine calls on it.
 class LifeWitness : public Component {
 public:
-    Handle<SceneObject> other;
+    OptionalHandle<SceneObject> other;
     std::vector<int> numbers;
     Action onFrame;
 

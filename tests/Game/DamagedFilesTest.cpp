@@ -247,8 +247,22 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
         {true, "pictures/ui/back.png", "", Road::Loading, "pictures/ui/back.png: it is not a PNG file"},
         {false, "templates/Ads/Local/Banner.json", "", Road::Home, "templates/Ads/Local/Banner.json: [json"},
         {false, "templates/Prefabs/VapeInGameScreen.json", R"("_btnZoom": "Zoom",)", Road::Loading,
-         "The screen Home/Interface/Screens/VapeInGameScreen VapeInGameScreen of "
-         "templates/Prefabs/VapeInGameScreen.json cannot be set up: Handle<Button> is empty"},
+         "object Interface/Screens/VapeInGameScreen of templates/Prefabs/VapeInGameScreen.json: VapeInGameScreen: the "
+         "reference _btnZoom is empty"},
+        {false, "templates/Prefabs/GunGalleryScreen.json", R"("_content": "Rows",)", Road::Loading,
+         "object Interface/Screens/GunGalleryScreen of templates/Prefabs/GunGalleryScreen.json: GunGalleryScreen: the "
+         "reference _content is empty"},
+        {false, "templates/Prefabs/IntroductionScreen.json",
+         R"("_listContentTab": ["GunPage/Content", "SaberPage/Content", "VapePage/Content"],)", Road::Loading,
+         "of templates/Prefabs/IntroductionScreen.json: IntroductionScreen: the list _listContentTab is empty"},
+        {false, "templates/Widgets/LanguageRow.json", R"("_btnOnClick": ".", )", Road::Loading,
+         "object Interface/Screens/LanguageScreen/Choice/English of templates/Widgets/LanguageRow.json: LanguageItem: "
+         "the reference _btnOnClick is empty"},
+        {false, "templates/Prefabs/NoInternetPopup.json", R"("_okButton": "Ok")", Road::Loading,
+         "object Interface/AlwaysOnTop/NoInternetPopup of templates/Prefabs/NoInternetPopup.json: NoInternetPopup: the "
+         "reference _okButton is empty"},
+        {false, "templates/Ads/Local/FullScreen.json", R"("close": "ad.close", )", Road::Loading,
+         "templates/Ads/Local/FullScreen.json: object Overlay/FullScreen: AdView: the reference close is empty"},
         {true, "fonts/NotoSans-Bold.ttf", "", Road::Loading, "fonts/NotoSans-Bold.ttf: "},
         {false, "strings/fr.json", "", Road::French, "strings/fr.json: [json.exception.parse_error.101]"},
         {false, "strings/en.json", "", Road::Loading, "strings/en.json: [json.exception.parse_error.101]"},

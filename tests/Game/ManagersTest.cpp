@@ -31,7 +31,8 @@ protected:
     explicit ManagersTest(HeadlessHost::Options options = {}) : EngineTest(std::move(options)) { RegisterAllTypes(); }
 
     void StartData(const std::string& saveType = "PlayerPrefs") {
-        Spawn(R"({"DataManager": {"SaveType": ")" + saveType + R"(", "GameDatasList": ["User", "Toys"]},
+        Spawn(R"({"DataManager": {"SaveType": ")" + saveType +
+              R"(", "GameConfigsList": ["HomePictures"], "GameDatasList": ["User", "Toys"]},
             "children": {"User": {"UserData": {}}, "Toys": {"MiniGameData": {}}}})");
     }
 
@@ -133,7 +134,7 @@ TEST_F(NamelessDeviceTest, FilesAreWrittenPlain) {
 TEST_F(ManagersTest, SoundsOverlapOnChannelsThatAreReusedAndMuted) {
     StartData();
     AudioManager& audio = *Spawn(R"({"AudioManager": {"_soundClipList": ["AKM"],
-        "_soundChannelPrefab": "@Audio/SoundChannel"}})")
+        "_soundChannelPrefab": "@Audio/SoundChannel", "_musicChannelPrefab": "@Audio/MusicChannel"}})")
                                .Get<AudioManager>();
     RunFrames();
     const Handle<SoundChannel> first = audio.PlaySound(ESound::AKM);
@@ -184,7 +185,10 @@ TEST_F(ManagersTest, TheBusCallsItsListenersInOrderAndOutlivesADuplicate) {
 }
 
 TEST_F(ManagersTest, AnEffectPutsItselfBackInRealTime) {
-    PoolManager& pools = *Spawn(R"({"SpawnPool": {}, "PoolManager": {"poolDestroy": "."}})").Get<PoolManager>();
+    PoolManager& pools =
+        *Spawn(
+             R"({"SpawnPool": {}, "PoolManager": {"poolAsset": "Pools", "poolDestroy": ".", "poolDontDestroy": "."}})")
+             .Get<PoolManager>();
     const Handle<Transform> prefab = &Spawn(R"({"active": false, "AutoDespawn": {}})").GetTransform();
     Time::SetScale(0);
     const Handle<Transform> effect = pools.SpawnObject(prefab);

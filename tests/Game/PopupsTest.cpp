@@ -164,9 +164,10 @@ protected:
                               Base64::Encode(R"({"IsMusicOn":false,"IsSoundOn":true,"IsVibrationOn":true})"));
         preferences.SetInt("IsMusicOn", 1);
         preferences.SetInt("IsSoundOn", 0);
-        Spawn(R"({"DataManager": {"GameDatasList": ["User"]}, "children": {"User": {"UserData": {}}}})");
+        Spawn(R"({"DataManager": {"GameConfigsList": ["HomePictures"], "GameDatasList": ["User"]},
+                  "children": {"User": {"UserData": {}}}})");
         audio = Spawn(R"({"AudioManager": {"_soundClipList": ["button_click"],
-            "_soundChannelPrefab": "@Audio/SoundChannel"}})")
+            "_soundChannelPrefab": "@Audio/SoundChannel", "_musicChannelPrefab": "@Audio/MusicChannel"}})")
                     .Get<Framework::AudioManager>();
         SceneObject& popupObject =
             SpawnWidget(R"({"template": "Prefabs/SettingsPopup", "SettingsPopup": {"_isOnlyOnLocal": true}})");
@@ -175,7 +176,8 @@ protected:
         RunFrames();
         mutes = Mutes();
         savedUser = preferences.GetString("UserData");
-        popup->OnInit(*Spawn(R"({"active": false, "UIManager": {}})").Get<UIManager>());
+        // A manager without screens, which no file may describe.
+        popup->OnInit(Spawn(R"({"active": false})").Add<UIManager>());
     }
 
     std::pair<bool, bool> Mutes() const { return {audio->IsMuteMusic(), audio->IsMuteSound()}; }

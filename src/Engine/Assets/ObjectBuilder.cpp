@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 #include "Engine/Assets/References.h"
+#include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Types/TypeOf.h"
 #include "Engine/Types/TypeRegistry.h"
@@ -57,6 +60,9 @@ public:
             DataError::At(Place(unread.component->Owner(), unread.key),
                           [&] { ReadFields(*unread.component, *unread.fields, &unread.component->Owner()); });
         }
+        for (const Unread& unread : _unread) {
+            DataError::At(Place(unread.component->Owner(), unread.key), [&] { CheckReferences(*unread.component); });
+        }
         return root;
     }
 
@@ -69,7 +75,12 @@ private:
         const Json* fields;
     };
 
-    static std::string Place(const SceneObject& object, const std::string& key) {
+    /// The object, with the template that it comes from, if it or one above it does.
+    std::string Place(const SceneObject& object, const std::string& key) const {
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (const auto origin = _origins.find(above); origin != _origins.end())
+                return fmt::format("object {} of {}: {}", object.Path(), origin->second, key);
+        }
         return "object " + object.Path() + ": " + key;
     }
 
@@ -77,7 +88,9 @@ private:
         if (!description.is_object()) throw DataError("object " + object.Path() + ": expected an object");
         for (const auto& member : description.items()) {
             if (member.value().is_null()) continue;
-            if (member.key() == "children" && member.value().is_object()) {
+            if (member.key() == TemplateDocuments::kOrigin && member.value().is_string()) {
+                _origins[&object] = member.value().get<std::string>();
+            } else if (member.key() == "children" && member.value().is_object()) {
                 AddChildren(object, member.value());
             } else {
                 DataError::At(Place(object, member.key()), [&] { ReadMember(object, member.key(), member.value()); });
@@ -105,6 +118,7 @@ private:
     }
 
     std::vector<Unread> _unread;
+    std::map<const SceneObject*, std::string> _origins;
 };
 
 }  // namespace

@@ -94,7 +94,28 @@ void Link(Value value, const Json& json, SceneObject* scope) {
     }
 }
 
+/// A list of references that must be set must hold one at least. Records within are copies that the code fills, and
+/// are left.
+void RequireSet(Value value, const std::string& name) {
+    if (const auto* reference = value.type->As<TypeShape::Reference>()) {
+        if (!reference->mayBeEmpty && !reference->get(value.address))
+            throw DataError("the reference " + name + " is empty");
+    } else if (const auto* list = value.type->As<TypeShape::List>()) {
+        const auto* element = list->element().As<TypeShape::Reference>();
+        if (element && !element->mayBeEmpty && list->size(value.address) == 0)
+            throw DataError("the list " + name + " is empty");
+        for (std::size_t index = 0; index < list->size(value.address); ++index)
+            RequireSet(value.Element(index), name + "[" + std::to_string(index) + "]");
+    }
+}
+
 }  // namespace
+
+void CheckReferences(Object& object) {
+    const Value value = TypeRegistry::Describe(object);
+    for (const FieldInfo& field : value.type->As<TypeShape::Record>()->fields)
+        RequireSet(value.Field(field), std::string(field.name));
+}
 
 void ReadFields(Object& object, const Json& fields, SceneObject* scope) {
     const ValueReader reader{.link = [scope](Value value, const Json& json) { Link(value, json, scope); }};

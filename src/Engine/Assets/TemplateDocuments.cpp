@@ -34,10 +34,12 @@ Json TemplateDocuments::Expand(Json object) {
     if (!object.is_object()) return object;
     if (const auto name = object.find("template"); name != object.end()) {
         if (!name->is_string()) throw DataError("field template: expected a text");
-        Json base = Read(TemplateFile(*name));
+        const std::string file = TemplateFile(*name);
+        Json base = Read(file);
         object.erase(name);
         Overlay(base, object);
         object = std::move(base);
+        object[kOrigin] = file;
     }
     if (const auto children = object.find("children"); children != object.end() && children->is_object()) {
         for (const auto& child : children->items()) {

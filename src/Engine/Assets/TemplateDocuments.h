@@ -16,8 +16,11 @@ public:
     /// The expanded contents of a file of the asset folder, read once. Throws DataError or IoError.
     const Json& Read(const std::string& file);
 
-    /// Lays the object over the template that its "template" member names, and does the same for its children.
+    /// Lays the object over the template that its "template" member names, and does the same for its children. The
+    /// template's file is left in the member kOrigin, so that a fault of the object can name it.
     Json Expand(Json object);
+
+    static constexpr const char* kOrigin = "$template";
 
     static std::string TemplateFile(const std::string& name) { return "templates/" + name + ".json"; }
 

@@ -25,7 +25,7 @@ private:
     void OnDisable() override { Stop(); }
     void StartVoice();
 
-    Handle<AudioClip> _clip;
+    OptionalHandle<AudioClip> _clip;
     float _volume = 1;
     bool _loop = false;
     bool _muted = false;

@@ -39,6 +39,15 @@ private:
     std::stop_token _destroyed;
 };
 
+/// A reference that a scene or a template may leave empty by design. Every other described reference must be set when
+/// its object is built.
+template <class T>
+class OptionalHandle : public Handle<T> {
+public:
+    using Handle<T>::Handle;
+    OptionalHandle(const Handle<T>& handle) : Handle<T>(handle) {}
+};
+
 /// Wraps a callback so that it does nothing once its owner is destroyed.
 template <class Callback>
 auto WhileAlive(const Object* owner, Callback callback) {

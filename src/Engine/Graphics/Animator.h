@@ -34,7 +34,7 @@ public:
     void SetController(Handle<AnimationSet> controller) { _controller = std::move(controller); }
 
 private:
-    Handle<AnimationSet> _controller;
+    OptionalHandle<AnimationSet> _controller;
 
     BOOST_DESCRIBE_CLASS(Animator, (Component), (SetController), (), (_controller))
 };

@@ -25,7 +25,7 @@ private:
         return std::accumulate(points.begin(), points.end(), Box{points[0], points[0]}, std::mem_fn(&Box::Including));
     }
 
-    Handle<Mesh> _mesh;
+    OptionalHandle<Mesh> _mesh;
 
     BOOST_DESCRIBE_CLASS(MeshVisual, (Visual), (SetMesh), (), (_mesh))
 };

@@ -87,7 +87,7 @@ private:
     std::vector<Color> _colorOverLife;
     float _glow = 0;  ///< The share of each particle's alpha that adds its light to what is behind, not covers it.
     LayerMask _collidesWith;
-    std::vector<Handle<FlatCollider>> _triggerAreas;
+    std::vector<OptionalHandle<FlatCollider>> _triggerAreas;
 
     std::vector<Particle> _particles;
     bool _emitting = false;

@@ -22,7 +22,7 @@ public:
 private:
     Box LocalBounds() const override { return Box::Around({}, Vec3(_sprite ? _sprite->Bounds().Extent() : Vec2(), 0)); }
 
-    Handle<Sprite> _sprite;
+    OptionalHandle<Sprite> _sprite;
     Color _color;
 
     BOOST_DESCRIBE_CLASS(SpriteRenderer, (Visual), (SetSprite, SetColor), (), (_sprite, _color))

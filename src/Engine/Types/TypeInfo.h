@@ -89,6 +89,8 @@ struct Reference {
     Object* (*get)(const void* handle);
     /// False when the object is not of the target's class.
     bool (*set)(void* handle, Object* object);
+    /// An OptionalHandle, which a file may leave empty.
+    bool mayBeEmpty = false;
 };
 
 /// An Event that scenes can bind methods to.

@@ -132,15 +132,26 @@ TypeShape::List ShapeOf(std::vector<Element>*) {
             [](void* list, std::size_t index) -> void* { return &(*static_cast<List*>(list))[index]; }};
 }
 
-template <class Target>
-TypeShape::Reference ShapeOf(Handle<Target>*) {
+template <class Target, class Stored>
+TypeShape::Reference ReferenceShape() {
     return {&typeid(Target), std::derived_from<Target, Asset>,
-            [](const void* handle) -> Object* { return static_cast<const Handle<Target>*>(handle)->Get(); },
+            [](const void* handle) -> Object* { return static_cast<const Stored*>(handle)->Get(); },
             [](void* handle, Object* object) {
                 auto* target = dynamic_cast<Target*>(object);
-                *static_cast<Handle<Target>*>(handle) = target;
+                *static_cast<Stored*>(handle) = target;
                 return target == object;
-            }};
+            },
+            std::same_as<Stored, OptionalHandle<Target>>};
+}
+
+template <class Target>
+TypeShape::Reference ShapeOf(Handle<Target>*) {
+    return ReferenceShape<Target, Handle<Target>>();
+}
+
+template <class Target>
+TypeShape::Reference ShapeOf(OptionalHandle<Target>*) {
+    return ReferenceShape<Target, OptionalHandle<Target>>();
 }
 
 template <class... Args>

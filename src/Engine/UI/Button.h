@@ -46,7 +46,7 @@ private:
     void ShowState();
 
     bool _isOn = false;
-    Handle<SceneObject> _mark;  ///< Shown while it is on.
+    OptionalHandle<SceneObject> _mark;  ///< Shown while it is on.
 
     BOOST_DESCRIBE_CLASS(Toggle, (Button), (Changed, SetIsOn), (), (_isOn, _mark))
 };

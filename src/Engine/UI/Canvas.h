@@ -22,7 +22,7 @@ private:
     void OnLayout() override;
 
     int _order = 0;
-    Handle<Camera> _worldCamera;
+    OptionalHandle<Camera> _worldCamera;
 
     BOOST_DESCRIBE_CLASS(Canvas, (Component), (SetWorldCamera), (), (_order, _worldCamera))
 };

@@ -35,7 +35,7 @@ private:
     Rect Fitted(const Rect& rect) const;
     void PaintSliced(DrawList& drawList, const Brush& brush, const Rect& rect) const;
 
-    Handle<Sprite> _sprite;
+    OptionalHandle<Sprite> _sprite;
     Color _color;
     ImageFit _fit = ImageFit::Stretch;
     float _border = 0;  ///< The width of the frame that does not stretch, in the sprite's pixels.

@@ -17,7 +17,7 @@ public:
     }
 
 private:
-    Handle<Sprite> _texture;
+    OptionalHandle<Sprite> _texture;
     Rect _textureRect{0, 0, 1, 1};
     Color _color;
 

@@ -9,8 +9,8 @@ namespace Framework {
 namespace {
 
 template <class Channel>
-ObjectPool<Channel> MakePool(SceneObject& parent, Handle<Channel> prefab, std::vector<Handle<Channel>>& channels,
-                             bool (PlayerSwitches::*isOn)() const) {
+ObjectPool<Channel> MakePool(SceneObject& parent, Handle<Channel> prefab,
+                             std::vector<OptionalHandle<Channel>>& channels, bool (PlayerSwitches::*isOn)() const) {
     const auto onGet = [&channels, isOn](Channel& channel) {
         channel.SetIsMute(!(PlayerSwitches::Current().*isOn)());
         channel.Owner().SetActive(true);
@@ -32,19 +32,21 @@ ObjectPool<Channel> MakePool(SceneObject& parent, Handle<Channel> prefab, std::v
 }
 
 template <class Channel>
-Handle<Channel> FindFree(const std::vector<Handle<Channel>>& channels, std::optional<ObjectPool<Channel>>& pool) {
+Handle<Channel> FindFree(const std::vector<OptionalHandle<Channel>>& channels,
+                         std::optional<ObjectPool<Channel>>& pool) {
     const auto free = std::ranges::find_if(channels, [](const auto& channel) { return !channel->IsPlay; });
     if (free != channels.end()) return *free;
     return pool ? pool->Get() : nullptr;
 }
 
 template <class Channel>
-void Mute(bool mute, bool& isMuted, const std::vector<Handle<Channel>>& channels) {
+void Mute(bool mute, bool& isMuted, const std::vector<OptionalHandle<Channel>>& channels) {
     if (std::exchange(isMuted, mute) == mute) return;
     for (const auto& channel : channels) channel->SetIsMute(mute);
 }
 
-Handle<AudioClip> FindClip(const std::vector<Handle<AudioClip>>& clips, const std::string& name) {
+template <class Clips>
+Handle<AudioClip> FindClip(const Clips& clips, const std::string& name) {
     const auto found = std::ranges::find_if(clips, [&name](const auto& clip) { return clip->Name() == name; });
     return found == clips.end() ? nullptr : *found;
 }

@@ -39,12 +39,12 @@ public:
 private:
     void OnFirstFrame() override;
 
-    std::vector<Handle<AudioClip>> _musicClipList;
+    std::vector<OptionalHandle<AudioClip>> _musicClipList;
     std::vector<Handle<AudioClip>> _soundClipList;
     Handle<MusicChannel> _musicChannelPrefab;
     Handle<SoundChannel> _soundChannelPrefab;
-    std::vector<Handle<MusicChannel>> _musicChannels;
-    std::vector<Handle<SoundChannel>> _soundChannels;
+    std::vector<OptionalHandle<MusicChannel>> _musicChannels;
+    std::vector<OptionalHandle<SoundChannel>> _soundChannels;
     bool _isMuteMusic = false;
     bool _isMuteSound = false;
     std::optional<ObjectPool<MusicChannel>> _musicChannelPool;

@@ -34,7 +34,7 @@ private:
         GetTransform().SetLocalScale(_baseScale);
     }
 
-    Handle<Transform> _scaleTarget;  ///< Scenes may name one, but it is always the button that is scaled.
+    OptionalHandle<Transform> _scaleTarget;  ///< Scenes may name one, but it is always the button that is scaled.
     Vec3 _scaleValue{1.2f};
     Vec3 _baseScale{1};
     bool _onHold = false;

@@ -13,11 +13,11 @@ public:
     Handle<Text> name;
     Handle<Text> slogan;
     Handle<Text> action;
-    Handle<Image> picture;
-    Handle<Image> backdrop;
-    Handle<Text> status;
-    Handle<Button> close;
-    Handle<Button> expand;
+    OptionalHandle<Image> picture;
+    OptionalHandle<Image> backdrop;
+    OptionalHandle<Text> status;
+    OptionalHandle<Button> close;
+    OptionalHandle<Button> expand;
 
     void Present(const AdProduct& product) {
         icon->SetSprite(product.icon);

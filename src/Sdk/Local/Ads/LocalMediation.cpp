@@ -52,13 +52,13 @@ void LocalMediatedFullScreen::Open(const AdProduct& product) {
 Routine LocalMediatedFullScreen::CountDown(Handle<ShownAd> shown) {
     double watched = 0;
     for (int second = 1; second <= kWatchSeconds; ++second) {
-        shown->View().status->SetText(fmt::format("Reward in {}", kWatchSeconds + 1 - second));
+        shown->Needed(&AdView::status, "status").SetText(fmt::format("Reward in {}", kWatchSeconds + 1 - second));
         for (; watched < second - Time::kTolerance; watched += Time::UnscaledDelta()) {
             co_await NextFrame();
             if (!shown) co_return;
         }
     }
-    shown->View().status->SetText("Reward earned!");
+    shown->Needed(&AdView::status, "status").SetText("Reward earned!");
     RewardReceived.Raise();
 }
 

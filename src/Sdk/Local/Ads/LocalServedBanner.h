@@ -31,12 +31,15 @@ private:
     }
 
     void OfferExpansion(ShownAd& shown) {
-        shown.View().expand->Owner().SetActive(_isCollapsible);
-        shown.View().expand->Clicked.Add(&shown, [this, &shown] { Expand(shown); });
+        Button& expand = shown.Needed(&AdView::expand, "expand");
+        expand.Owner().SetActive(_isCollapsible);
+        expand.Clicked.Add(&shown, [this, &shown] { Expand(shown); });
     }
 
+    // Only its close button collapses it again.
     void Expand(ShownAd& shown) {
         shown.Use("Ads/Local/Expanded");
+        shown.Needed(&AdView::close, "close");
         Refresh();
         ExpandedContentOpened.Raise();
     }

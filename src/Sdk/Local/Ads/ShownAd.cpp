@@ -1,6 +1,10 @@
 #include "Sdk/Local/Ads/ShownAd.h"
 
+#include <fmt/core.h>
+
+#include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime/App.h"
 #include "Engine/Scene/World.h"
 #include "Sdk/DeviceBridge.h"
 
@@ -21,13 +25,23 @@ ShownAd::~ShownAd() {
 
 void ShownAd::Use(const std::string& templatePath) {
     Overlay::Close(_view);
+    _templatePath = templatePath;
     _view = &_platform.overlay.Open(templatePath, _format.layer);
     View().Present(_product);
     View().body->Clicked.Add(this, &ShownAd::OnTap);
+    // A full-screen advertisement can always be closed at once.
+    if (_format.layer == Overlay::Layer::FullScreenAd) Needed(&AdView::close, "close");
     if (!View().close) return;
     View().close->Clicked.Add(this, [this] {
         if (MarkSeen()) CloseTapped.Raise();
     });
+}
+
+void ShownAd::StopForLackOf(std::string_view part) const {
+    const std::string reason = fmt::format("{}: object {}: AdView: the reference {} is empty",
+                                           TemplateDocuments::TemplateFile(_templatePath), _view->Path(), part);
+    App::Stop(reason);
+    throw DataError(reason);
 }
 
 void ShownAd::Report(const char* state) const {

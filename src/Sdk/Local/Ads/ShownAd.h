@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Sdk/Local/Ads/AdSupply.h"
 #include "Sdk/Local/Ads/AdView.h"
@@ -18,10 +19,17 @@ public:
     Event<> CloseTapped;
 
     AdView& View() const { return *_view->Get<AdView>(); }
+    /// A part of the view that this format needs. A template without it is a broken install, which stops the game.
+    template <class Part>
+    Part& Needed(OptionalHandle<Part> AdView::*part, std::string_view name) const {
+        if (Part* found = (View().*part).Get()) return *found;
+        StopForLackOf(name);
+    }
     /// Replaces its view with another of the same product.
     void Use(const std::string& templatePath);
 
 private:
+    [[noreturn]] void StopForLackOf(std::string_view part) const;
     void Report(const char* state) const;
     /// Returns whether this object outlived the event.
     bool MarkSeen();
@@ -31,5 +39,6 @@ private:
     const AdFormat& _format;
     const AdProduct& _product;
     Handle<SceneObject> _view;
+    std::string _templatePath;
     bool _wasSeen = false;
 };

@@ -31,7 +31,7 @@ public:
     bool isShowing = false;
     Handle<SceneObject> load;  ///< The placeholder.
     bool hasAd = false;
-    Handle<RawImage> bigImage;
+    OptionalHandle<RawImage> bigImage;
 
     /// Showing also takes the placeholder away for good.
     void SetActive(bool isActive);

@@ -17,7 +17,7 @@ protected:
     void BindPending(NativeBinding::MainImage mainImage);
 
     Handle<ItemNativeAds> nativeAd;
-    Handle<CanvasGroup> canvasGroup;
+    OptionalHandle<CanvasGroup> canvasGroup;
     float timeOffset = 0;
     bool isOpenNativeAds = false;
 

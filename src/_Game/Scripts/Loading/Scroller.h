@@ -10,9 +10,9 @@ private:
     void OnFrame() override;
 
     bool _isRawImage = false;
-    Handle<Image> _img;
+    OptionalHandle<Image> _img;
     Material _imgMaterial;
-    Handle<RawImage> _rawImg;
+    OptionalHandle<RawImage> _rawImg;
     float _x = 0;
     float _y = 0;
 

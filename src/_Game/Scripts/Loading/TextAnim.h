@@ -21,7 +21,7 @@ private:
 
     std::vector<std::string> _contents;
     float _timeInterval = 0;
-    Handle<Text> _tmp;
+    OptionalHandle<Text> _tmp;
     int _id = 0;
 
     BOOST_DESCRIBE_CLASS(TextAnim, (Component), (), (), (_contents, _timeInterval, _tmp, _id))

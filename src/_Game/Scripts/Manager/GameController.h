@@ -20,7 +20,7 @@ public:
     Handle<Image> BackgroundGameplay;
     Handle<::Canvas> Canvas;
     /// The toy, or nothing.
-    Handle<SceneObject> gameController;
+    OptionalHandle<SceneObject> gameController;
 
     /// A mode that is no toy changes nothing.
     void SetUpBackGround(MODEGAME modegame);

@@ -21,7 +21,7 @@ public:
     void DespawnSelf(float delay = 0);
 
 protected:
-    Handle<SpawnPool> pool;
+    OptionalHandle<SpawnPool> pool;
 
 private:
     BOOST_DESCRIBE_CLASS(PoolElement, (Component), (), (pool), ())

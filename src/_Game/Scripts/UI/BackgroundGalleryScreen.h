@@ -27,9 +27,9 @@ private:
     Handle<Transform> _itemCharBGPrefab;
     Handle<RectTransform> _scrollRect;
     int _currentBgId = 0;
-    Handle<UserData> _userData;
-    std::vector<Handle<BackgroundItem>> _listBGItems;
-    Handle<BackGroundConfig> _backGroundConfig;
+    OptionalHandle<UserData> _userData;
+    std::vector<OptionalHandle<BackgroundItem>> _listBGItems;
+    OptionalHandle<BackGroundConfig> _backGroundConfig;
 
     BOOST_DESCRIBE_CLASS(BackgroundGalleryScreen, (GalleryScreen), (), (),
                          (_charImg, _itemCharBGPrefab, _scrollRect, _currentBgId, _userData, _listBGItems,

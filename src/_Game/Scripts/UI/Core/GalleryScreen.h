@@ -19,7 +19,8 @@ protected:
 
     /// Spawns a card for each record the first time, and only refreshes the cards afterwards.
     template <class Card, class Record>
-    void Fill(std::vector<Handle<Card>>& cards, const Handle<Transform>& prefab, const std::vector<Record>& records) {
+    void Fill(std::vector<OptionalHandle<Card>>& cards, const Handle<Transform>& prefab,
+              const std::vector<Record>& records) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             const bool isNew = i == cards.size();
             if (isNew) cards.push_back(SpawnRow(prefab).Get<Card>());
@@ -39,7 +40,7 @@ private:
     Handle<Transform> _content;
     Handle<Button> _btnBack;
     int _nativeSpacing;  ///< Cards between two advertisements.
-    std::vector<Handle<ItemNativeAds>> _nativeItemList;
+    std::vector<OptionalHandle<ItemNativeAds>> _nativeItemList;
     std::string _backPlacement;
 
     BOOST_DESCRIBE_CLASS(GalleryScreen, (NativeAdScreen), (), (),

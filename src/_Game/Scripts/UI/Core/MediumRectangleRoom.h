@@ -21,9 +21,9 @@ private:
     float GlideStep() const;
     void Apply(float bottom);
 
-    float _height = 0;          ///< Left clear at the bottom while the rectangle shows.
-    Handle<SceneObject> _dock;  ///< Shown behind the rectangle; may be empty.
-    Handle<ScrollView> _list;   ///< The list whose size this sets; may be empty.
+    float _height = 0;                  ///< Left clear at the bottom while the rectangle shows.
+    OptionalHandle<SceneObject> _dock;  ///< Shown behind the rectangle; may be empty.
+    OptionalHandle<ScrollView> _list;   ///< The list whose size this sets; may be empty.
     Handle<UIBase> _view;
     bool _isKept = false;
 

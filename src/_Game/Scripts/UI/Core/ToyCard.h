@@ -36,7 +36,7 @@ protected:
     virtual void OnChosen() {}
     virtual void OnUnlocked() { _btnAds->Owner().SetActive(false); }
 
-    Handle<MiniGameData> _gameData;
+    OptionalHandle<MiniGameData> _gameData;
 
 private:
     void OnFirstFrame() override;

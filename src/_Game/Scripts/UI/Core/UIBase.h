@@ -28,7 +28,7 @@ public:
 
 protected:
     bool _isShowing = false;
-    Handle<CanvasGroup> _canvasGroup;
+    OptionalHandle<CanvasGroup> _canvasGroup;
     Handle<UIManager> _uiManager;
     EUILayer _uiLayer = EUILayer::Screen;
 

@@ -32,7 +32,7 @@ public:
 private:
     Handle<Transform> _itemGunPrefab;
     Handle<RectTransform> _scrollRect;
-    std::vector<Handle<GunItem>> _gunItemsList;
+    std::vector<OptionalHandle<GunItem>> _gunItemsList;
 
     BOOST_DESCRIBE_CLASS(GunGalleryScreen, (ToyGalleryScreen), (), (), (_itemGunPrefab, _scrollRect, _gunItemsList))
 };

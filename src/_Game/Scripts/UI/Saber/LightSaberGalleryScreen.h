@@ -34,7 +34,7 @@ public:
 private:
     Handle<Transform> _lightSaberPrefab;
     Handle<RectTransform> _scollRect;
-    std::vector<Handle<ItemLightSaber>> _lightSaberItemList;
+    std::vector<OptionalHandle<ItemLightSaber>> _lightSaberItemList;
 
     BOOST_DESCRIBE_CLASS(LightSaberGalleryScreen, (ToyGalleryScreen), (), (),
                          (_lightSaberPrefab, _scollRect, _lightSaberItemList))

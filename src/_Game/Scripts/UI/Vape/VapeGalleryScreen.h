@@ -33,7 +33,7 @@ public:
 private:
     Handle<Transform> _vapePrefab;
     Handle<RectTransform> _scollRect;
-    std::vector<Handle<VapeItem>> _vapeItemList;
+    std::vector<OptionalHandle<VapeItem>> _vapeItemList;
 
     BOOST_DESCRIBE_CLASS(VapeGalleryScreen, (ToyGalleryScreen), (), (), (_vapePrefab, _scollRect, _vapeItemList))
 };

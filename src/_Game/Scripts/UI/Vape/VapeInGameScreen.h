@@ -9,7 +9,7 @@
 /// is locked until the vape says that its puff or cough is over.
 class VapeInGameScreen : public ToyScreen {
 public:
-    Handle<VapeController> Controller;
+    OptionalHandle<VapeController> Controller;
     Handle<ItemJuice> CurrentJuice;
 
     VapeInGameScreen() : ToyScreen(MODEGAME::VAPE, "vaping_click_back") {}
