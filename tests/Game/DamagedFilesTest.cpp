@@ -276,16 +276,23 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
 
 // Neither waits for a writer at a pipe, nor reads a huge file before it refuses it.
 TEST_F(BrokenInstallTest, AFileThatIsNoPlainFileOfItsKindStopsTheGameAtOnce) {
-    const std::pair<std::string, Road> files[] = {
-        {"pictures/ui/back.png", Road::Loading},
-
-        {"fonts/NotoSans-Bold.ttf", Road::Loading},
-        {"sounds/button_click.wav", Road::Loading},
+    const struct {
+        bool isBaked;
+        std::string file;
+        Road road;
+    } files[] = {
+        {true, "pictures/ui/back.png", Road::Loading},
+        {true, "fonts/NotoSans-Bold.ttf", Road::Loading},
+        {true, "sounds/button_click.wav", Road::Loading},
+        {false, "data/Guns.json", Road::Loading},
+        {false, "templates/Prefabs/HomeScreen.json", Road::Loading},
+        {false, "local_services.json", Road::Loading},
+        {false, "strings/fr.json", Road::French},
     };
-    for (const auto& [file, road] : files) {
+    for (const auto& [isBaked, file, road] : files) {
         for (const auto& [damage, reason] :
              {std::pair{Damage::Pipe, " is not a regular file"}, std::pair{Damage::Huge, " is larger than "}}) {
-            const Case broken{true, file, "", road, file + reason, damage};
+            const Case broken{isBaked, file, "", road, file + reason, damage};
             EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason));
             EXPECT_THAT(LoggedStop(), testing::HasSubstr(broken.reason));
         }
