@@ -1,9 +1,13 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Errors.h"
 #include "Host/AssetFolders.h"
 #include "Host/Headless/HeadlessHost.h"
+#include "Support/PipeWatch.h"
+#include "Support/TemporaryFolder.h"
 
 namespace {
 
@@ -99,6 +103,30 @@ TEST_F(Drawing, AStillPictureLooksTheSameInEveryFrame) {
     EXPECT_NE(At(first, 300, 300), kNothing);
     EXPECT_TRUE(renderer.Capture(quads, screen).bytes == first.bytes);
     EXPECT_THROW(renderer.OpenPicture(BakedAssetFolder() / "pictures/missing"), IoError);
+}
+
+// The smaller versions of a picture, and a font, are read only when a text or a small picture needs them. A pipe there
+// must neither hang the drawing nor pass unsaid.
+TEST_F(Drawing, AFileThatIsReadAtDrawingAndIsNoPlainFileIsNamedAsAFailure) {
+    const TemporaryFolder folder;
+    for (const char* file : {"app-icon.png", "app-icon.half.png", "app-icon.quarter.png"})
+        std::filesystem::copy(BakedAssetFolder() / "pictures/ui" / file, folder.Path() / file);
+    std::filesystem::remove(folder.Path() / "app-icon.half.png");
+    ASSERT_EQ(mkfifo((folder.Path() / "app-icon.half.png").c_str(), 0600), 0);
+    const PipeWatch watch(folder.Path() / "app-icon.half.png", PipeWatch::End::Reading, std::chrono::seconds(5));
+    const auto picture = renderer.OpenPicture(folder.Path() / "app-icon");
+    const Size size = picture->GetSize();
+    const Quad small = Covering({0, 0, size.x / 2.f - 8, size.y / 2.f - 8}, picture.get());
+    renderer.Capture({&small, 1}, kTarget);
+    EXPECT_THAT(renderer.TakeFailure().value_or(""), testing::HasSubstr("app-icon.half.png is not a regular file"));
+
+    std::filesystem::copy(BakedAssetFolder() / "fonts", folder.Path() / "fonts");
+    std::filesystem::remove(folder.Path() / "fonts/NotoSans-Regular.ttf");
+    ASSERT_EQ(mkfifo((folder.Path() / "fonts/NotoSans-Regular.ttf").c_str(), 0600), 0);
+    renderer.SetFontFolder(folder.Path() / "fonts");
+    EXPECT_THROW(renderer.Typeset({"toys", kTarget, 20, 20, FontWeight::Regular}), IoError);
+    EXPECT_THAT(renderer.TakeFailure().value_or(""), testing::HasSubstr("NotoSans-Regular.ttf is not a regular file"));
+    EXPECT_FALSE(watch.HasFired()) << "The drawing waited at the pipe";
 }
 
 TEST_F(Drawing, SurvivesDegenerateQuads) {
