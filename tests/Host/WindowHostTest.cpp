@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <sys/stat.h>
 #include <thread>
 
 #include <SDL.h>
@@ -13,6 +14,8 @@
 #include "Engine/Storage/Files.h"
 #include "Host/AssetFolders.h"
 #include "Host/Window/WindowHost.h"
+#include "Support/PipeWatch.h"
+#include "Support/TemporaryFolder.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -133,6 +136,23 @@ TEST_F(InAWindow, AClosedTerminalOrAnInterruptQuitsTheGameAndABrokenPipeIsIgnore
         host.Run(script);
         EXPECT_EQ(script.steps, 1) << strsignal(ending);
     }
+}
+
+// The icon is installed with the game, as every other picture is, so one that cannot be read stops it, naming it.
+TEST_F(InAWindow, AnIconThatCannotBeReadStopsTheGameNamingIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path empty = folder.Write("empty.png", "");
+    const std::filesystem::path pipe = folder.Path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const PipeWatch watch(pipe, PipeWatch::End::Reading, 5s);
+    for (const auto& [icon, reason] : {std::pair{empty, "empty.png"}, {pipe, "pipe.png is not a regular file"}}) {
+        options.icon = icon;
+        WindowHost host(options);
+        Script script({[] {}});
+        host.Run(script);
+        EXPECT_THAT(script.seen, testing::Contains(testing::HasSubstr(reason)));
+    }
+    EXPECT_FALSE(watch.HasFired()) << "The window waited at the pipe";
 }
 
 TEST_F(InAWindow, KeysShakeTheDeviceAndSwitchItsNetwork) {
