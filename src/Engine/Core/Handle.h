@@ -45,7 +45,7 @@ template <class T>
 class OptionalHandle : public Handle<T> {
 public:
     using Handle<T>::Handle;
-    OptionalHandle(const Handle<T>& handle) : Handle<T>(handle) {}
+    OptionalHandle(Handle<T> handle) : Handle<T>(std::move(handle)) {}
 };
 
 /// Wraps a callback so that it does nothing once its owner is destroyed.
