@@ -37,15 +37,14 @@ CappedFile::CappedFile(fs::path path, std::uintmax_t maxBytes) : _path(std::move
 
 // A torn line is ended by the next, so that the lines after it stay whole.
 bool CappedFile::AppendLine(std::string_view line) {
-    std::string text = fmt::format("{}{}\n", _isTorn ? "\n" : "", line);
-    if (_bytes + text.size() > _maxBytes) {
+    if (_bytes + (_isTorn ? 1 : 0) + line.size() + 1 > _maxBytes) {
         std::error_code ignored;
         fs::rename(_path, fs::path(_path) += ".old", ignored);
         Open(Opening::Truncate);
         _bytes = 0;
         _isTorn = false;
-        text = fmt::format("{}\n", line);
     }
+    const std::string text = fmt::format("{}{}\n", _isTorn ? "\n" : "", line);
     if (!_file || !WriteWhole(text)) return false;
     _bytes += text.size();
     _isTorn = false;
