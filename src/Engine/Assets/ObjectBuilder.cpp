@@ -57,11 +57,10 @@ public:
         auto root = std::make_unique<SceneObject>(name, kind);
         Populate(*root, description);
         for (const Unread& unread : _unread) {
-            DataError::At(Place(unread.component->Owner(), unread.key),
-                          [&] { ReadFields(*unread.component, *unread.fields, &unread.component->Owner()); });
-        }
-        for (const Unread& unread : _unread) {
-            DataError::At(Place(unread.component->Owner(), unread.key), [&] { CheckReferences(*unread.component); });
+            DataError::At(Place(unread.component->Owner(), unread.key), [&] {
+                ReadFields(*unread.component, *unread.fields, &unread.component->Owner());
+                CheckReferences(*unread.component);
+            });
         }
         return root;
     }
