@@ -94,18 +94,18 @@ void Link(Value value, const Json& json, SceneObject* scope) {
     }
 }
 
-/// A list of references that must be set must hold one at least. Records within are copies that the code fills, and
-/// are left.
-void RequireSet(Value value, const std::string& name) {
+/// A list of references that must be set must hold one at least. Any list holds no empty reference, not even one that
+/// may be empty: the code walks it. Records within are copies that the code fills, and are left.
+void RequireSet(Value value, const std::string& name, bool isListed = false) {
     if (const auto* reference = value.type->As<TypeShape::Reference>()) {
-        if (!reference->mayBeEmpty && !reference->get(value.address))
+        if (!reference->get(value.address) && (isListed || !reference->mayBeEmpty))
             throw DataError("the reference " + name + " is empty");
     } else if (const auto* list = value.type->As<TypeShape::List>()) {
         const auto* element = list->element().As<TypeShape::Reference>();
         if (element && !element->mayBeEmpty && list->size(value.address) == 0)
             throw DataError("the list " + name + " is empty");
         for (std::size_t index = 0; index < list->size(value.address); ++index)
-            RequireSet(value.Element(index), name + "[" + std::to_string(index) + "]");
+            RequireSet(value.Element(index), name + "[" + std::to_string(index) + "]", true);
     }
 }
 

@@ -7,6 +7,6 @@
 /// Object names are looked up from `scope`, which is null for an asset. Throws DataError.
 void ReadFields(Object& object, const Json& fields, SceneObject* scope);
 
-/// Throws DataError for a described reference that is empty, unless it is one that may be. A file that leaves one empty
-/// is broken: the code relies on it.
+/// Throws DataError for a described reference that is empty, unless it is one that may be, and for an empty reference
+/// in a list. A file that leaves one empty is broken: the code relies on it.
 void CheckReferences(Object& object);

@@ -40,7 +40,7 @@ private:
 };
 
 /// A reference that a scene or a template may leave empty by design. Every other described reference must be set when
-/// its object is built.
+/// its object is built. A list of them may be empty, but holds no empty one.
 template <class T>
 class OptionalHandle : public Handle<T> {
 public:
