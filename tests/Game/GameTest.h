@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Playtest/Playtest.h"
+#include "Engine/Storage/Files.h"
 #include "Support/TemporaryFolder.h"
 
 /// The shipped game, played by real taps. A refused command or an exception in the game fails the test.
@@ -24,10 +25,22 @@ protected:
     void Launch(const char* services = kNoFill, const HeadlessHost::Options& options = {}) {
         game.reset();
         dataFolder.Write("local_services.json", services);
-        game.emplace(dataFolder.Path(), options);
+        game.emplace(dataFolder.Path(), options, assets);
         Wait(1.6);
         if (game->Game().Services().FindTarget("consent.accept")) Tap("consent.accept");
         CloseAd();
+    }
+
+    /// Plays on a copy of the installed files, from which a member of a file, given as a JSON pointer, is taken out.
+    void LeaveOut(const std::string& file, const std::string& member) {
+        if (assets.source != _editedAssets.Path()) {
+            std::filesystem::copy(assets.source, _editedAssets.Path(), std::filesystem::copy_options::recursive);
+            assets.source = _editedAssets.Path();
+        }
+        const Json::json_pointer pointer(member);
+        Json document = ReadJsonFile(assets.source / file);
+        document.at(pointer.parent_pointer()).erase(pointer.back());
+        Files::WriteAtomically(assets.source / file, ToText(document));
     }
 
     void LaunchToHome(const char* services = kNoFill) {
@@ -109,7 +122,11 @@ protected:
     }
 
     TemporaryFolder dataFolder;
+    AssetFolders assets = PocketToys::InstalledAssets();
     std::optional<Playtest> game;
     std::vector<Json> events;
     std::string script;  ///< Every command so far.
+
+private:
+    TemporaryFolder _editedAssets;
 };

@@ -4,6 +4,9 @@
 #include "Framework/Scripts/Extensions/MonoBehaviorExtension.h"
 #include "Framework/Scripts/Helper/UniTaskHelper.h"
 #include "Framework/Scripts/Vibration/VibrationManager.h"
+#include "Host/AssetFolders.h"
+#include "Sdk/Local/LocalServices.h"
+#include "Sdk/Local/StringTables.h"
 #include "Support/EngineTest.h"
 #include "_Game/Scripts/Configs/GunConfig.h"
 #include "_Game/Scripts/Configs/LightSaberConfig.h"
@@ -14,6 +17,7 @@
 #include "_Game/Scripts/Pool/PoolManager.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/InGameScreen.h"
+#include "_Game/Scripts/UI/LanguageScreen.h"
 
 using namespace Framework;
 using testing::Contains;
@@ -149,6 +153,33 @@ TEST_F(ManagersTest, SoundsOverlapOnChannelsThatAreReusedAndMuted) {
     EXPECT_TRUE(audio.IsSoundPlaying(ESound::AKM));
     RunSeconds(0.1);
     EXPECT_FALSE(audio.IsSoundPlaying(ESound::AKM));
+}
+
+// A scene may give the screen registry no screens and no layers, the pools no lasting pool, and the sounds no music.
+TEST_F(ManagersTest, AManagerPlaysOnWithoutWhatItsSceneMayLeaveOut) {
+    StartData();
+    const StringTables strings(SourceAssetFolder() / "strings");
+    const LocalServices services;
+    const SceneObject& screens = SpawnWidget(R"({"rect": {}, "UIManager": {}})");
+    PoolManager& pools =
+        *Spawn(R"({"SpawnPool": {}, "PoolManager": {"poolAsset": "Pools", "poolDestroy": "."}})").Get<PoolManager>();
+    AudioManager& audio =
+        *Spawn(R"({"AudioManager": {"_soundClipList": ["AKM"], "_soundChannelPrefab": "@Audio/SoundChannel"}})")
+             .Get<AudioManager>();
+    RunFrames();
+    const Handle<LanguageScreen> language = UIManager::Instance()->GetScreen<LanguageScreen>();
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(language->IsShowing());
+    EXPECT_EQ(language->Owner().Parent(), &screens);
+
+    const Handle<Transform> prefab = &Spawn(R"({"active": false})").GetTransform();
+    EXPECT_TRUE(pools.SpawnObject(prefab));
+    EXPECT_FALSE(pools.SpawnDontDestroy(prefab));
+    pools.DeSpawnAll();
+    EXPECT_THAT(log.lines, Contains("[error]Cant spawn, Missing pool").Times(1));
+
+    EXPECT_TRUE(audio.PlaySound(ESound::AKM));
+    EXPECT_FALSE(audio.PlayMusic(EMusic::None, 1));
 }
 
 TEST_F(ManagersTest, AMissingManagerIsMadeOnceAndVibratesByItsSwitch) {

@@ -176,8 +176,8 @@ protected:
         RunFrames();
         mutes = Mutes();
         savedUser = preferences.GetString("UserData");
-        // A manager without screens, which no file may describe.
-        popup->OnInit(Spawn(R"({"active": false})").Add<UIManager>());
+        // A manager that holds no screens, and so makes none while it sleeps.
+        popup->OnInit(*Spawn(R"({"active": false, "UIManager": {}})").Get<UIManager>());
     }
 
     std::pair<bool, bool> Mutes() const { return {audio->IsMuteMusic(), audio->IsMuteSound()}; }

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Engine/Graphics/ParticleSystem.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/GameTest.h"
 #include "_Game/Scripts/Gameplay/GunController.h"
+#include "_Game/Scripts/Gameplay/VapeController.h"
 #include "_Game/Scripts/Manager/CameraController.h"
 #include "_Game/Scripts/Manager/GameController.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
@@ -63,6 +66,19 @@ TEST_F(GunTest, HoldingFiresAtTheGunsRateAndTheBulletsAreRememberedForTheRun) {
     Go("GunItem._btnOnClick");
     EXPECT_EQ(Counter(), "x7");
     Tap(kMiddle);
+}
+
+// A gun may come without smoke: its volley ends as any other.
+TEST_F(GameTest, AGunWithoutSmokeFiresAVolley) {
+    LeaveOut("templates/Guns/Gun.json", "/GunController/_smokeEffect");
+    OpenToy("_btnGun", "GunItem");
+    Tap("GunBtnShotingType[1]");
+    events.clear();
+    Hold(0.6);
+    Wait(0.5);
+    EXPECT_THAT(Times("sound"), ElementsAre(0, 23, 47));
+    EXPECT_FALSE(
+        World::Current().FindActive<GunController>()->Owner().FindChild("Smoke")->Get<ParticleSystem>()->IsPlaying());
 }
 
 TEST_F(GunTest, OnlyAShakeOnItsOwnScreenFiresAndTheScreenComesBackInPlace) {
@@ -229,6 +245,27 @@ TEST_F(VapeTest, APuffNeverBurnsOutAndTheMulticolourOneKeepsItsColours) {
             }
         }
     }
+}
+
+// The screen may name no juice to begin with: the vape then keeps its own colours until the player picks one.
+TEST_F(GameTest, WithoutAFirstJuiceTheVapeKeepsItsColoursUntilAChipIsPicked) {
+    LeaveOut("templates/Prefabs/VapeInGameScreen.json", "/VapeInGameScreen/CurrentJuice");
+    OpenToy("_btnVape", "VapeItem");
+    const auto juice = [] {
+        return VapeController::InPlay()
+            ->Owner()
+            .FindChild("Tank")
+            ->FindChild("Juice")
+            ->Get<SpriteRenderer>()
+            ->GetColor();
+    };
+    EXPECT_EQ(juice(), Color::Parse("#FFFFFF80"));
+    Hold(0.5);
+    Tap("VapeInGameScreen._btnJuice");
+    Wait(0.6);
+    Go("ItemJuice[2]");
+    const Color picked = juice();
+    EXPECT_EQ((Color{picked.r, picked.g, picked.b}), Color::Parse("#3DF08A"));
 }
 
 TEST_F(VapeTest, APressDuringTheRefillDoesNotLockTheScreen) {

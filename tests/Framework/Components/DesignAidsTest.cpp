@@ -107,6 +107,12 @@ TEST_F(DesignAidsTest, ASimulatedSafeAreaHoldsOnlyInDesignMode) {
     }
 }
 
+TEST_F(DesignAidsTest, ASafeAreaWithoutPanelsTakesItselfAway) {
+    const SceneObject& object = SpawnWidget(R"({"rect": {}, "SafeArea": {}})");
+    RunFrames();
+    EXPECT_FALSE(object.Get<SafeArea>());
+}
+
 TEST_F(DesignAidsTest, ACentreOfMassIsSetAtItsChosenMoment) {
     SceneObject& early =
         Spawn(R"({"SolidBody": {}, "FlatBody": {}, "CenterOfMass": {"centerOfMassOffset": [1, 2, 3]}})");

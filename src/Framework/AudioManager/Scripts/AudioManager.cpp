@@ -54,7 +54,8 @@ Handle<AudioClip> FindClip(const Clips& clips, const std::string& name) {
 }  // namespace
 
 void AudioManager::OnFirstFrame() {
-    _musicChannelPool = MakePool(Owner(), _musicChannelPrefab, _musicChannels, &PlayerSwitches::HasMusic);
+    if (_musicChannelPrefab)
+        _musicChannelPool = MakePool(Owner(), _musicChannelPrefab, _musicChannels, &PlayerSwitches::HasMusic);
     _soundChannelPool = MakePool(Owner(), _soundChannelPrefab, _soundChannels, &PlayerSwitches::HasSound);
 }
 

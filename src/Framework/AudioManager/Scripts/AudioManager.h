@@ -41,7 +41,7 @@ private:
 
     std::vector<OptionalHandle<AudioClip>> _musicClipList;
     std::vector<Handle<AudioClip>> _soundClipList;
-    Handle<MusicChannel> _musicChannelPrefab;
+    OptionalHandle<MusicChannel> _musicChannelPrefab;  ///< Without it no music plays.
     Handle<SoundChannel> _soundChannelPrefab;
     std::vector<OptionalHandle<MusicChannel>> _musicChannels;
     std::vector<OptionalHandle<SoundChannel>> _soundChannels;

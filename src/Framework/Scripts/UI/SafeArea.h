@@ -33,7 +33,7 @@ private:
 
     bool _conformX = true;
     bool _conformY = true;
-    std::vector<Handle<RectTransform>> _panels;
+    std::vector<OptionalHandle<RectTransform>> _panels;
     Rect _lastSafeArea;
     Size _lastScreenSize;
     Screen::Orientation _lastOrientation = Screen::Orientation::Unknown;

@@ -30,8 +30,8 @@ protected:
     virtual void SpawnCartouche();
 
     Handle<SceneObject> _fireEffect;
-    Handle<ParticleSystem> _smokeEffect;  ///< May be absent.
-    Handle<Transform> _gunTrans;          ///< The part that recoils.
+    OptionalHandle<ParticleSystem> _smokeEffect;
+    Handle<Transform> _gunTrans;  ///< The part that recoils.
     int _numOfBullet = 0;
     int _numOfBulletMax = 0;
     float _shootingInterval = 0;

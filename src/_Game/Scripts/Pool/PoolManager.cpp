@@ -18,6 +18,10 @@ Handle<Transform> PoolManager::Spawn(const Handle<SpawnPool>& pool, const Handle
         Log::Error("[error]Cant spawn, Missing prefab");
         return nullptr;
     }
+    if (!pool) {
+        Log::Error("[error]Cant spawn, Missing pool");
+        return nullptr;
+    }
     SceneObject& instance = pool->Spawn(prefab->Owner(), position, rotation, parent ? &parent->Owner() : nullptr);
     if (const Handle<PoolElement> element = instance.Get<PoolElement>()) element->AssignSelf(pool);
     return &instance.GetTransform();

@@ -4,14 +4,14 @@
 #include "_Game/Scripts/Pool/PoolElement.h"
 #include "_Game/Scripts/Utility/MonoSingleton.h"
 
-/// Spawns the objects that the game needs in numbers. A missing template is logged and spawns nothing.
+/// Spawns the objects that the game needs in numbers. A missing template or pool is logged and spawns nothing.
 class PoolManager : public MonoSingleton<PoolManager> {
 public:
     /// At the template's own position and rotation.
     Handle<Transform> SpawnObject(const Handle<Transform>& prefab) { return Spawn(poolDestroy, prefab); }
     Handle<Transform> SpawnObject(const Handle<Transform>& prefab, Vec3 position, Quat rotation,
                                   const Handle<Transform>& parent = nullptr);
-    /// From the pool whose objects are to outlive scene changes.
+    /// From the pool whose objects are to outlive scene changes, which a scene may leave out.
     Handle<Transform> SpawnDontDestroy(const Handle<Transform>& prefab) { return Spawn(poolDontDestroy, prefab); }
 
     /// Takes the type alone, or with a position, a rotation and a parent.
@@ -41,7 +41,7 @@ private:
 
     Handle<PoolAsset> poolAsset;
     Handle<SpawnPool> poolDestroy;
-    Handle<SpawnPool> poolDontDestroy;
+    OptionalHandle<SpawnPool> poolDontDestroy;
 
     BOOST_DESCRIBE_CLASS(PoolManager, (MonoSingleton<PoolManager>), (), (), (poolAsset, poolDestroy, poolDontDestroy))
 };

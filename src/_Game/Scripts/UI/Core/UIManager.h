@@ -54,10 +54,10 @@ protected:
         return object.Get<Base>();
     }
 
-    std::vector<Handle<ScreenBase>> _arrScreens;
-    std::vector<Handle<PopupBase>> _arrPopups;
-    /// The parent of each layer, in the order of EUILayer.
-    std::vector<Handle<RectTransform>> _layerRectTransforms;
+    std::vector<OptionalHandle<ScreenBase>> _arrScreens;
+    std::vector<OptionalHandle<PopupBase>> _arrPopups;
+    /// The parent of each layer, in the order of EUILayer. Without them, whatever is made goes under the manager.
+    std::vector<OptionalHandle<RectTransform>> _layerRectTransforms;
     Registry _dicScreens{"screen", "Error : ", ComponentOf<ScreenBase>};
     Registry _dicPopups{"popup", "Error get popup : ", ComponentOf<PopupBase>};
 

@@ -10,7 +10,7 @@
 class VapeInGameScreen : public ToyScreen {
 public:
     OptionalHandle<VapeController> Controller;
-    Handle<ItemJuice> CurrentJuice;
+    OptionalHandle<ItemJuice> CurrentJuice;  ///< Without one, the vape keeps its own colours until a chip is picked.
 
     VapeInGameScreen() : ToyScreen(MODEGAME::VAPE, "vaping_click_back") {}
 
