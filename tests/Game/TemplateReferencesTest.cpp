@@ -2,9 +2,13 @@
 
 #include "App/PocketToys.h"
 #include "Engine/Assets/TemplateDocuments.h"
+#include "Engine/Scene/SceneLoader.h"
 #include "Engine/Types/TypeRegistry.h"
 #include "Host/AssetFolders.h"
+#include "Sdk/Local/StringTables.h"
 #include "Support/LocalServicesTest.h"
+#include "_Game/Scripts/Data/SavedSwitches.h"
+#include "_Game/Scripts/UI/Core/UIManager.h"
 
 namespace {
 
@@ -51,12 +55,44 @@ struct TemplateReferencesTest : LocalServicesTest {
         bool isList;
     };
 
-    /// Every member of the description that sets a reference that must be set, or a list of them.
-    static void FindReferences(const Json& object, const Json::json_pointer& at, std::vector<Reference>& found) {
+    /// Calls the visitor with each reference of each template that no other builds on, of those that must be set or of
+    /// those that may be empty.
+    template <class Visitor>
+    static void ForEachReference(bool mayBeEmpty, Visitor visit) {
+        TemplateDocuments documents(SourceAssetFolder());
+        const std::set<std::string> bases = Bases();
+        for (const std::string& file : Files("templates")) {
+            if (bases.contains(file)) continue;
+            const Json& document = documents.Read(file + ".json");
+            std::vector<Reference> references;
+            FindReferences(document, Json::json_pointer(), mayBeEmpty, references);
+            for (const Reference& reference : references) visit(file, document, reference);
+        }
+    }
+
+    /// Why an object of that description is refused as it is built, or "nothing".
+    static std::string Refusal(std::string_view text) {
+        try {
+            Resources::Current().BuildFromText("Broken", text);
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "nothing";
+    }
+
+    static Json Without(const Json& document, const Reference& reference) {
+        Json broken = document;
+        broken[reference.member.parent_pointer()].erase(reference.member.back());
+        return broken;
+    }
+
+    /// Every member of the description that sets a reference, or a list of them, that must be set or that may be empty.
+    static void FindReferences(const Json& object, const Json::json_pointer& at, bool mayBeEmpty,
+                               std::vector<Reference>& found) {
         for (const auto& member : object.items()) {
             if (member.key() == "children" && member.value().is_object()) {
                 for (const auto& child : member.value().items())
-                    FindReferences(child.value(), at / "children" / child.key(), found);
+                    FindReferences(child.value(), at / "children" / child.key(), mayBeEmpty, found);
                 continue;
             }
             const TypeInfo* type = member.value().is_object() ? TypeRegistry::Find(member.key()) : nullptr;
@@ -68,7 +104,7 @@ struct TemplateReferencesTest : LocalServicesTest {
                 const auto* list = fieldType.As<TypeShape::List>();
                 const auto* reference =
                     list ? list->element().As<TypeShape::Reference>() : fieldType.As<TypeShape::Reference>();
-                if (reference && !reference->mayBeEmpty)
+                if (reference && reference->mayBeEmpty == mayBeEmpty)
                     found.push_back({at / member.key() / field.key(), std::string(info->name), list != nullptr});
             }
         }
@@ -86,31 +122,79 @@ TEST_F(TemplateReferencesTest, EveryInstalledTemplateAndSceneHasTheReferencesTha
     }
 }
 
-// A template without one of its references is a broken install, and is refused as it is built, naming the object, its
-// class, the reference and the file. A list may be left empty.
+// A template without one of its references, or without a list of them that must hold one, is a broken install, and is
+// refused as it is built, naming the object, its class, the reference and the file.
 TEST_F(TemplateReferencesTest, ATemplateWithoutOneOfItsReferencesIsRefusedNamingIt) {
-    TemplateDocuments documents(SourceAssetFolder());
-    const std::set<std::string> bases = Bases();
-    int refused = 0;
-    for (const std::string& file : Files("templates")) {
-        if (bases.contains(file)) continue;
-        const Json& document = documents.Read(file + ".json");
-        std::vector<Reference> references;
-        FindReferences(document, Json::json_pointer(), references);
-        for (const Reference& reference : references) {
-            Json broken = document;
-            broken[reference.member.parent_pointer()].erase(reference.member.back());
-            try {
-                Resources::Current().BuildFromText("Broken", ToText(broken));
-                ADD_FAILURE() << file << " plays on without " << reference.member.to_string();
-            } catch (const DataError& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr((reference.isList ? "the list " : "the reference ") +
-                                                             reference.field + " is empty"));
-                ++refused;
-            }
-        }
+    int removed = 0;
+    ForEachReference(false, [&](const std::string& file, const Json& document, const Reference& reference) {
+        ++removed;
+        EXPECT_THAT(
+            Refusal(ToText(Without(document, reference))),
+            testing::HasSubstr((reference.isList ? "the list " : "the reference ") + reference.field + " is empty"))
+            << file << " without " << reference.member.to_string();
+    });
+    EXPECT_GT(removed, 400);
+}
+
+// What an object's code takes from beside it, or from a template that it names, must be there when it is built.
+TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeTakesFromElsewhereIsRefusedNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "Ads/NativeCard", "ItemNativeAds": {"bigImage": null}})",
+         "object Broken of templates/Ads/NativeCard.json: NativeAdsLoadOnceCustom: the reference nativeAd.bigImage is "
+         "empty"},
+        {R"({"rect": {}, "TextAnim": {"_contents": ["Loading"]}})",
+         "TextAnim: there is no Text on the object for _tmp"},
+        {R"({"rect": {}, "Scroller": {}, "RawImage": {}})", "Scroller: there is no Image on the object for _img"},
+        {R"({"rect": {}, "Scroller": {"_isRawImage": true}, "Image": {}})",
+         "Scroller: there is no RawImage on the object for _rawImg"},
+        {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_itemGunPrefab": "@Cards/VapeItem"}})",
+         "GunGalleryScreen: the template _itemGunPrefab has no GunItem"},
+        {R"({"template": "Prefabs/BackgroundGalleryScreen",
+             "BackgroundGalleryScreen": {"_itemCharBGPrefab": "@Cards/GunItem"}})",
+         "BackgroundGalleryScreen: the template _itemCharBGPrefab has no BackgroundItem"},
+    };
+    for (const auto& [text, refusal] : cases) EXPECT_THAT(Refusal(text), testing::HasSubstr(refusal));
+}
+
+// A template without a reference that it may leave empty is built, shown and played in the running game without an
+// exception, or refused as it is built, naming the reference, where something else that it holds needs it.
+TEST_F(TemplateReferencesTest, ATemplateWithoutAReferenceThatItMayLeaveEmptyPlaysOnOrIsRefusedNamingIt) {
+    const StringTables strings(SourceAssetFolder() / "strings");
+    const SavedSwitches switches;
+    SceneLoader::LoadNow("Loading");
+    for (int frame = 0; frame < 1200 && World::Current().Scenes().front()->Name() != "Home"; ++frame) {
+        RunFrames();
+        if (local->FindTarget("ad.close")) TapTarget("ad.close");
     }
-    EXPECT_GT(refused, 100);
+    RunSeconds(4);
+    SceneObject& world = *World::Current().Scenes().front();
+    SceneObject& screens = UIManager::Instance()->Owner();
+    int played = 0;
+    ForEachReference(true, [&](const std::string& file, const Json& document, const Reference& reference) {
+        SCOPED_TRACE(file + " without " + reference.member.to_string());
+        Handle<SceneObject> object;
+        try {
+            object = &Spawn(ToText(Without(document, reference)), document.contains("rect") ? &screens : &world);
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reference.field + " is empty"));
+            return;
+        }
+        const Handle<UIBase> screen = object->Get<UIBase>();
+        if (screen) {
+            EXPECT_NO_THROW(screen->OnInit(*UIManager::Instance()));
+            EXPECT_NO_THROW(screen->OnShow());
+        }
+        RunSeconds(0.5);
+        runtime->Draw();
+        if (screen) {
+            EXPECT_NO_THROW(screen->OnHide());
+        }
+        if (object) object->Destroy();
+        RunFrames();
+        EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
+        ++played;
+    });
+    EXPECT_GT(played, 400);
 }
 
 }  // namespace

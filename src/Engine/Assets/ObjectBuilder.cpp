@@ -62,6 +62,8 @@ public:
                 CheckReferences(*unread.component);
             });
         }
+        for (const Unread& unread : _unread)
+            DataError::At(Place(unread.component->Owner(), unread.key), [&] { unread.component->CheckNeeds(); });
         return root;
     }
 

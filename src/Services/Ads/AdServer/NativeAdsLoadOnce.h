@@ -34,8 +34,13 @@ private:
                          (nativeAd, canvasGroup, timeOffset, isOpenNativeAds), ())
 };
 
-/// The same, for a slot that also shows the advertisement's main picture.
+/// The same, for a slot that also shows the advertisement's main picture, and so must have one.
 class NativeAdsLoadOnceCustom : public NativeAdsLoadOnce {
+public:
+    void CheckNeeds() const override {
+        if (!nativeAd->bigImage) throw DataError("the reference nativeAd.bigImage is empty");
+    }
+
 protected:
     void CheckBinding() override { BindPending(NativeBinding::MainImage::Required); }
 

@@ -2,6 +2,11 @@
 
 #include "Engine/Core/Time.h"
 
+void Scroller::CheckNeeds() const {
+    if (_isRawImage && !Get<RawImage>()) throw DataError("there is no RawImage on the object for _rawImg");
+    if (!_isRawImage && !Get<Image>()) throw DataError("there is no Image on the object for _img");
+}
+
 void Scroller::OnCreate() {
     if (_isRawImage) {
         _rawImg = Get<RawImage>();

@@ -5,6 +5,9 @@
 
 /// Drifts the picture of its object's image or raw image, by shares of the picture each second.
 class Scroller : public Component {
+public:
+    void CheckNeeds() const override;
+
 private:
     void OnCreate() override;
     void OnFrame() override;

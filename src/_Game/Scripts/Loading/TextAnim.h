@@ -7,6 +7,11 @@
 
 /// Shows its texts in turn on the label of its object.
 class TextAnim : public Component {
+public:
+    void CheckNeeds() const override {
+        if (!Get<Text>()) throw DataError("there is no Text on the object for _tmp");
+    }
+
 private:
     void OnCreate() override { _tmp = Get<Text>(); }
     void OnFirstFrame() override { StartRoutine(Cycle()); }

@@ -12,6 +12,8 @@ class BackgroundGalleryScreen : public GalleryScreen {
 public:
     BackgroundGalleryScreen() : GalleryScreen("model_click_back", 2) {}
 
+    void CheckNeeds() const override { RequireCard<BackgroundItem>(_itemCharBGPrefab, "_itemCharBGPrefab"); }
+
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     void OnHide() override;

@@ -17,6 +17,13 @@ protected:
     GalleryScreen(std::string backPlacement, int nativeSpacing)
         : _nativeSpacing(nativeSpacing), _backPlacement(std::move(backPlacement)) {}
 
+    /// Throws DataError unless the card template, named as its field, carries the card.
+    template <class Card>
+    static void RequireCard(const Handle<Transform>& prefab, const std::string& field) {
+        if (!prefab->Owner().Get<Card>())
+            throw DataError("the template " + field + " has no " + TypeName(typeid(Card)));
+    }
+
     /// Spawns a card for each record the first time, and only refreshes the cards afterwards.
     template <class Card, class Record>
     void Fill(std::vector<OptionalHandle<Card>>& cards, const Handle<Transform>& prefab,

@@ -26,6 +26,8 @@ class GunGalleryScreen : public ToyGalleryScreen {
 public:
     GunGalleryScreen() : ToyGalleryScreen("gun_click_back") {}
 
+    void CheckNeeds() const override { RequireCard<GunItem>(_itemGunPrefab, "_itemGunPrefab"); }
+
     void OnShow() override;
     void SpawnBtnGun();
 

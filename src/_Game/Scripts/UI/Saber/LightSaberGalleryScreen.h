@@ -28,6 +28,8 @@ class LightSaberGalleryScreen : public ToyGalleryScreen {
 public:
     LightSaberGalleryScreen() : ToyGalleryScreen("saber_click_back") {}
 
+    void CheckNeeds() const override { RequireCard<ItemLightSaber>(_lightSaberPrefab, "_lightSaberPrefab"); }
+
     void OnShow() override;
     void SpawnBtnLightSaber();
 

@@ -27,6 +27,8 @@ class VapeGalleryScreen : public ToyGalleryScreen {
 public:
     VapeGalleryScreen() : ToyGalleryScreen("vape_click_back") {}
 
+    void CheckNeeds() const override { RequireCard<VapeItem>(_vapePrefab, "_vapePrefab"); }
+
     void OnShow() override;
     void SpawnBtnVape();
 
