@@ -194,8 +194,13 @@ struct BrokenInstallTest : GameTest {
         if (broken.damage == Damage::Huge) std::filesystem::resize_file(file, 4ull << 30);
     }
 
-    /// Plays until the game stops by itself, and gives why it did.
-    std::string PlayUntilItStops(const Case& broken) {
+    struct Stop {
+        std::string failure;
+        std::string logged;  ///< The line of the game's log that tells it.
+    };
+
+    /// Plays until the game stops by itself, on a data folder of its own, and gives why it did.
+    Stop PlayUntilItStops(const Case& broken) {
         TemporaryFolder source;
         TemporaryFolder baked;
         std::filesystem::copy(SourceAssetFolder(), source.Path(), std::filesystem::copy_options::recursive);
@@ -206,18 +211,23 @@ struct BrokenInstallTest : GameTest {
         const std::filesystem::path file = (broken.isBaked ? assets.baked : assets.source) / broken.file;
         Break(file, broken);
         const PipeWatch watch(file);
-        dataFolder.Write("local_services.json", R"({"consent": {"required": false}})");
+        const TemporaryFolder data;
+        data.Write("local_services.json", R"({"consent": {"required": false}})");
+        Stop stop;
         try {
-            game.emplace(dataFolder.Path(), HeadlessHost::Options{}, assets);
+            game.emplace(data.Path(), HeadlessHost::Options{}, assets);
+            for (const std::string& command : Commands(broken.road)) {
+                if (!game->HasQuit()) game->Execute(command);
+            }
+            EXPECT_TRUE(game->HasQuit());
+            stop.failure = game->Failure().value_or("");
+            game.reset();
         } catch (const std::runtime_error& error) {
-            return error.what();
-        }
-        for (const std::string& command : Commands(broken.road)) {
-            if (!game->HasQuit()) game->Execute(command);
+            stop.failure = error.what();
         }
         EXPECT_FALSE(watch.HasFired()) << "The game waited at the pipe";
-        EXPECT_TRUE(game->HasQuit());
-        return game->Failure().value_or("");
+        stop.logged = LoggedStop(data.Path() / "game.log");
+        return stop;
     }
 
     /// Pictures and texts are drawn only for a screenshot, and what failed there stops the game in the next frame.
@@ -233,8 +243,8 @@ struct BrokenInstallTest : GameTest {
         return commands;
     }
 
-    std::string LoggedStop() const {
-        const std::string log = Files::Read(dataFolder.Path() / "game.log");
+    static std::string LoggedStop(const std::filesystem::path& file) {
+        const std::string log = std::filesystem::exists(file) ? Files::Read(file) : "";
         const auto at = log.rfind("The game stops: ");
         return at == log.npos ? "" : log.substr(at, log.find('\n', at) - at);
     }
@@ -269,8 +279,9 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
         {false, "strings/locales.json", "", Road::Loading, "strings/locales.json: [json.exception.parse_error.101]"},
     };
     for (const Case& broken : cases) {
-        EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason)) << broken.file;
-        EXPECT_THAT(LoggedStop(), testing::HasSubstr(broken.reason)) << broken.file;
+        const Stop stop = PlayUntilItStops(broken);
+        EXPECT_THAT(stop.failure, testing::HasSubstr(broken.reason)) << broken.file;
+        EXPECT_THAT(stop.logged, testing::HasSubstr(broken.reason)) << broken.file;
     }
 }
 
@@ -293,8 +304,9 @@ TEST_F(BrokenInstallTest, AFileThatIsNoPlainFileOfItsKindStopsTheGameAtOnce) {
         for (const auto& [damage, reason] :
              {std::pair{Damage::Pipe, " is not a regular file"}, std::pair{Damage::Huge, " is larger than "}}) {
             const Case broken{isBaked, file, "", road, file + reason, damage};
-            EXPECT_THAT(PlayUntilItStops(broken), testing::HasSubstr(broken.reason));
-            EXPECT_THAT(LoggedStop(), testing::HasSubstr(broken.reason));
+            const Stop stop = PlayUntilItStops(broken);
+            EXPECT_THAT(stop.failure, testing::HasSubstr(broken.reason));
+            EXPECT_THAT(stop.logged, testing::HasSubstr(broken.reason));
         }
     }
 }

@@ -113,20 +113,23 @@ TEST_F(Drawing, AFileThatIsReadAtDrawingAndIsNoPlainFileIsNamedAsAFailure) {
         std::filesystem::copy(BakedAssetFolder() / "pictures/ui" / file, folder.Path() / file);
     std::filesystem::remove(folder.Path() / "app-icon.half.png");
     ASSERT_EQ(mkfifo((folder.Path() / "app-icon.half.png").c_str(), 0600), 0);
-    const PipeWatch watch(folder.Path() / "app-icon.half.png", PipeWatch::End::Reading, std::chrono::seconds(5));
+    const PipeWatch pictureWatch(folder.Path() / "app-icon.half.png", PipeWatch::End::Reading, std::chrono::seconds(5));
     const auto picture = renderer.OpenPicture(folder.Path() / "app-icon");
     const Size size = picture->GetSize();
     const Quad small = Covering({0, 0, size.x / 2.f - 8, size.y / 2.f - 8}, picture.get());
     renderer.Capture({&small, 1}, kTarget);
     EXPECT_THAT(renderer.TakeFailure().value_or(""), testing::HasSubstr("app-icon.half.png is not a regular file"));
+    EXPECT_FALSE(pictureWatch.HasFired()) << "The drawing waited at the picture";
 
     std::filesystem::copy(BakedAssetFolder() / "fonts", folder.Path() / "fonts");
     std::filesystem::remove(folder.Path() / "fonts/NotoSans-Regular.ttf");
     ASSERT_EQ(mkfifo((folder.Path() / "fonts/NotoSans-Regular.ttf").c_str(), 0600), 0);
+    const PipeWatch fontWatch(folder.Path() / "fonts/NotoSans-Regular.ttf", PipeWatch::End::Reading,
+                              std::chrono::seconds(5));
     renderer.SetFontFolder(folder.Path() / "fonts");
     EXPECT_THROW(renderer.Typeset({"toys", kTarget, 20, 20, FontWeight::Regular}), IoError);
     EXPECT_THAT(renderer.TakeFailure().value_or(""), testing::HasSubstr("NotoSans-Regular.ttf is not a regular file"));
-    EXPECT_FALSE(watch.HasFired()) << "The drawing waited at the pipe";
+    EXPECT_FALSE(fontWatch.HasFired()) << "The typesetting waited at the font";
 }
 
 TEST_F(Drawing, SurvivesDegenerateQuads) {
