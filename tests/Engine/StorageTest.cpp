@@ -135,8 +135,12 @@ TEST_F(StorageTest, ADamagedValueThatHasNoRoomAsideStaysAndTheWholeFileIsKept) {
     Relaunch();
     Preferences::Current().SetAside("UserData", "not Base64");
     EXPECT_EQ(Preferences::Current().GetString("UserData"), "!!");
-    EXPECT_THAT(log.lines, Contains(HasSubstr("no room to keep it as UserData.damaged); the whole file is kept as")));
+    EXPECT_THAT(log.lines,
+                Contains(HasSubstr("preferences.json keeps the preference UserData, which cannot be read (not "
+                                   "Base64), under its own key, as there is no room to keep it as "
+                                   "UserData.damaged; the whole file is kept as")));
     EXPECT_THAT(log.lines, Not(Contains(HasSubstr("it is kept as UserData.damaged"))));
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("read in part"))));
     Preferences::Current().SetString("UserData", "fresh");
     EXPECT_TRUE(Preferences::Current().Save());
     EXPECT_THAT(Files::Read(fs::path(file) += ".damaged", 9 << 20), testing::StartsWith(R"({"UserData":"!!",)"));

@@ -65,7 +65,8 @@ void RemoveLeftoversOf(const fs::path& file) {
 
 enum class Keeping { Moved, Copied };
 
-/// Keeps the file under a free name beside it, logs why, and tells whether it is kept.
+/// Keeps the file under a free name beside it, logs why, and tells whether it is kept. A moved file is one that cannot
+/// be read, for the reason given; a copied one is one of which the caller tells what.
 bool KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
     std::error_code error;
     fs::path aside = fs::path(file) += ".damaged";
@@ -77,8 +78,8 @@ bool KeepAside(const fs::path& file, std::string_view reason, Keeping keeping) {
         std::error_code ignored;
         fs::remove(aside, ignored);  // A part of a copy only hides that there is none.
     }
-    const std::string what =
-        fmt::format("{} {} ({})", file.string(), moved ? "cannot be read" : "is read in part", reason);
+    const std::string what = moved ? fmt::format("{} cannot be read ({})", file.string(), reason)
+                                   : fmt::format("{} {}", file.string(), reason);
     const std::string where = error ? fmt::format("it could not be {}: {}", moved ? "moved" : "copied", error.message())
                                     : fmt::format("{} is kept as {}", moved ? "it" : "the whole file", aside.string());
     Log::Error(what + "; " + where);
@@ -130,8 +131,8 @@ void SetAside(const fs::path& file, std::string_view reason) {
     KeepAside(file, reason, Keeping::Moved);
 }
 
-bool CopyAside(const fs::path& file, std::string_view reason) {
-    return KeepAside(file, reason, Keeping::Copied);
+bool CopyAside(const fs::path& file, std::string_view what) {
+    return KeepAside(file, what, Keeping::Copied);
 }
 
 void RemoveLeftovers(const fs::path& folder, std::span<const fs::path> savedFiles) {

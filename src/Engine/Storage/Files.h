@@ -23,9 +23,9 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves a damaged file to a free name beside it, where it can be recovered by hand, and logs why.
 void SetAside(const std::filesystem::path& file, std::string_view reason);
-/// The same for a file that was read in part: it stays, and a copy goes to the free name. Tells whether the copy is
-/// made.
-bool CopyAside(const std::filesystem::path& file, std::string_view reason);
+/// Copies a file that stays in use to a free name beside it, and logs what the caller tells of the file, which follows
+/// its name: "is read in part (...)". Tells whether the copy is made.
+bool CopyAside(const std::filesystem::path& file, std::string_view what);
 
 /// Removes the temporary files that saves of these files, given from the folder, left beside them when they did not
 /// finish. Nothing else is touched: a folder of the player's may hold anything. Only for a folder that no running save

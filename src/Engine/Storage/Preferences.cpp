@@ -67,7 +67,8 @@ void Preferences::Load() {
     }
     if (dropped.empty()) return;
     _changed = true;
-    KeepFileAside(fmt::format("left out, as neither a text nor an integer: {}", fmt::join(dropped, ", ")));
+    KeepFileAside(
+        fmt::format("is read in part (left out, as neither a text nor an integer: {})", fmt::join(dropped, ", ")));
 }
 
 bool Preferences::CopiedAside() {
@@ -129,8 +130,10 @@ void Preferences::SetAside(const std::string& key, std::string_view reason) {
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.damaged{}", key, number);
     const std::size_t bytes = _bytes - EntryBytes(key, found->second) + EntryBytes(aside, found->second);
     if (bytes > kLargestFile) {
-        KeepFileAside(fmt::format("the preference {} cannot be read ({}), and there is no room to keep it as {}",
-                                  Shown(key), reason, Shown(aside)));
+        KeepFileAside(
+            fmt::format("keeps the preference {}, which cannot be read ({}), under its own key, as there is no "
+                        "room to keep it as {}",
+                        Shown(key), reason, Shown(aside)));
         return;
     }
     _bytes = bytes;
@@ -141,8 +144,8 @@ void Preferences::SetAside(const std::string& key, std::string_view reason) {
         fmt::format("The preference {} cannot be read ({}); it is kept as {}", Shown(key), reason, Shown(aside)));
 }
 
-void Preferences::KeepFileAside(std::string reason) {
-    _uncopied = _uncopied ? fmt::format("{}; {}", *_uncopied, reason) : std::move(reason);
+void Preferences::KeepFileAside(std::string what) {
+    _uncopied = _uncopied ? fmt::format("{}, and {}", *_uncopied, what) : std::move(what);
     CopiedAside();
 }
 

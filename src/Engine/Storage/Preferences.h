@@ -37,8 +37,8 @@ private:
     using Stored = std::variant<int, std::string>;
 
     void Load();
-    /// Copies the file aside now, or before it is next replaced.
-    void KeepFileAside(std::string reason);
+    /// Copies the file aside now, or before it is next replaced. What it tells of the file follows its name in the log.
+    void KeepFileAside(std::string what);
     bool CopiedAside();
     void Set(const std::string& key, Stored value);
 
