@@ -136,9 +136,11 @@ TEST_F(TemplateReferencesTest, ATemplateWithoutOneOfItsReferencesIsRefusedNaming
     EXPECT_GT(removed, 400);
 }
 
-// What an object's code takes from beside it, or from a template that it names, must be there when it is built.
-TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeTakesFromElsewhereIsRefusedNamingIt) {
+// What an object's code walks or takes from elsewhere must be there when it is built: each entry of a list, even of one
+// that may be empty, what it takes from beside it, and what it needs of a template that it names.
+TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt) {
     const std::pair<const char*, const char*> cases[] = {
+        {R"({"rect": {}, "SafeArea": {"panels": [".", null]}})", "SafeArea: the reference _panels[1] is empty"},
         {R"({"template": "Ads/NativeCard", "ItemNativeAds": {"bigImage": null}})",
          "object Broken of templates/Ads/NativeCard.json: NativeAdsLoadOnceCustom: the reference nativeAd.bigImage is "
          "empty"},
