@@ -253,6 +253,10 @@ struct BrokenInstallTest : GameTest {
 TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
     const Case cases[] = {
         {false, "data/Guns.json", "", Road::Loading, "data/Guns.json: [json.exception.parse_error.101]"},
+        {false, "data/Guns.json", R"("GunObj": "@Guns/Sidekick",)", Road::Loading,
+         "data/Guns.json: the reference ListItem[0].GunObj is empty"},
+        {false, "data/HomePictures.json", R"("BgSprite": "heroes/trooper",)", Road::Loading,
+         "data/HomePictures.json: the reference ListItem[0].BgSprite is empty"},
         {false, "scenes/Home.json", "", Road::Loading, "scenes/Home.json: [json.exception.parse_error.101]"},
         {true, "pictures/ui/back.png", "", Road::Loading, "pictures/ui/back.png: it is not a PNG file"},
         {false, "templates/Ads/Local/Banner.json", "", Road::Home, "templates/Ads/Local/Banner.json: [json"},

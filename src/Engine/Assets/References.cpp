@@ -94,9 +94,12 @@ void Link(Value value, const Json& json, SceneObject* scope) {
     }
 }
 
+/// The records that a component holds are copies that its code fills, and are left; those of an asset are its file's.
+enum class Records { Left, Checked };
+
 /// A list of references that must be set must hold one at least. Any list holds no empty reference, not even one that
-/// may be empty: the code walks it. Records within are copies that the code fills, and are left.
-void RequireSet(Value value, const std::string& name, bool isListed = false) {
+/// may be empty: the code walks it.
+void RequireSet(Value value, const std::string& name, Records records, bool isListed = false) {
     if (const auto* reference = value.type->As<TypeShape::Reference>()) {
         if (!reference->get(value.address) && (isListed || !reference->mayBeEmpty))
             throw DataError("the reference " + name + " is empty");
@@ -105,7 +108,10 @@ void RequireSet(Value value, const std::string& name, bool isListed = false) {
         if (element && !element->mayBeEmpty && list->size(value.address) == 0)
             throw DataError("the list " + name + " is empty");
         for (std::size_t index = 0; index < list->size(value.address); ++index)
-            RequireSet(value.Element(index), name + "[" + std::to_string(index) + "]", true);
+            RequireSet(value.Element(index), name + "[" + std::to_string(index) + "]", records, true);
+    } else if (const auto* record = value.type->As<TypeShape::Record>(); record && records == Records::Checked) {
+        for (const FieldInfo& field : record->fields)
+            RequireSet(value.Field(field), name + "." + std::string(field.name), records);
     }
 }
 
@@ -113,8 +119,9 @@ void RequireSet(Value value, const std::string& name, bool isListed = false) {
 
 void CheckReferences(Object& object) {
     const Value value = TypeRegistry::Describe(object);
+    const Records records = dynamic_cast<const Asset*>(&object) ? Records::Checked : Records::Left;
     for (const FieldInfo& field : value.type->As<TypeShape::Record>()->fields)
-        RequireSet(value.Field(field), std::string(field.name));
+        RequireSet(value.Field(field), std::string(field.name), records);
 }
 
 void ReadFields(Object& object, const Json& fields, SceneObject* scope) {

@@ -8,5 +8,6 @@
 void ReadFields(Object& object, const Json& fields, SceneObject* scope);
 
 /// Throws DataError for a described reference that is empty, unless it is one that may be, and for an empty reference
-/// in a list. A file that leaves one empty is broken: the code relies on it.
+/// in a list. A file that leaves one empty is broken: the code relies on it. An asset's records are its file's, and are
+/// checked too; a component's are copies that its code fills.
 void CheckReferences(Object& object);

@@ -87,6 +87,7 @@ std::unique_ptr<Asset> Resources::ReadData(const std::string& file) {
         if (!document.is_object() || document.size() != 1) throw DataError("expected one member, named by its class");
         auto asset = TypeRegistry::Create<Asset>(document.begin().key());
         ReadFields(*asset, document.front(), nullptr);
+        CheckReferences(*asset);
         return asset;
     });
 }
