@@ -7,6 +7,9 @@
 #include "Host/AssetFolders.h"
 #include "Sdk/Local/StringTables.h"
 #include "Support/LocalServicesTest.h"
+#include "_Game/Scripts/Configs/GunConfig.h"
+#include "_Game/Scripts/Configs/LightSaberConfig.h"
+#include "_Game/Scripts/Configs/VapeConfig.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 
@@ -70,14 +73,20 @@ struct TemplateReferencesTest : LocalServicesTest {
         }
     }
 
-    /// Why an object of that description is refused as it is built, or "nothing".
-    static std::string Refusal(std::string_view text) {
+    /// Why the step is refused, or "nothing".
+    template <class Step>
+    static std::string Refusal(Step step) {
         try {
-            Resources::Current().BuildFromText("Broken", text);
+            step();
         } catch (const DataError& error) {
             return error.what();
         }
         return "nothing";
+    }
+
+    /// Why an object of that description is refused as it is built, or "nothing".
+    static std::string BuildRefusal(std::string_view text) {
+        return Refusal([&] { Resources::Current().BuildFromText("Broken", text); });
     }
 
     static Json Without(const Json& document, const Reference& reference) {
@@ -129,7 +138,7 @@ TEST_F(TemplateReferencesTest, ATemplateWithoutOneOfItsReferencesIsRefusedNaming
     ForEachReference(false, [&](const std::string& file, const Json& document, const Reference& reference) {
         ++removed;
         EXPECT_THAT(
-            Refusal(ToText(Without(document, reference))),
+            BuildRefusal(ToText(Without(document, reference))),
             testing::HasSubstr((reference.isList ? "the list " : "the reference ") + reference.field + " is empty"))
             << file << " without " << reference.member.to_string();
     });
@@ -155,7 +164,26 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
              "BackgroundGalleryScreen": {"_itemCharBGPrefab": "@Cards/GunItem"}})",
          "BackgroundGalleryScreen: the template _itemCharBGPrefab has no BackgroundItem"},
     };
-    for (const auto& [text, refusal] : cases) EXPECT_THAT(Refusal(text), testing::HasSubstr(refusal));
+    for (const auto& [text, refusal] : cases) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal));
+}
+
+// A toy's item list names for each item the template that the game makes the toy of, which must carry the toy.
+TEST_F(TemplateReferencesTest, AnItemListThatNamesATemplateWithoutItsToyIsRefusedNamingIt) {
+    TemporaryFolder assets;
+    fs::copy(SourceAssetFolder(), assets.Path(), fs::copy_options::recursive);
+    assets.Write("data/Guns.json", R"({"GunConfig": {"ListItem": [{"Icon": "guns/sidekick", "GunObj": "@Guns/Sidekick"},
+        {"Icon": "guns/sidekick", "GunObj": "@Vapes/Pen"}]}})");
+    assets.Write("data/LightSabers.json",
+                 R"({"LightSaberConfig": {"ListItem": [{"Icon": "guns/sidekick", "SaberObj": "@Guns/Sidekick"}]}})");
+    assets.Write("data/Vapes.json",
+                 R"({"VapeConfig": {"ListItem": [{"Icon": "guns/sidekick", "VapeObj": "@Sabers/Saber"}]}})");
+    Relaunch(assets.Path());
+    EXPECT_EQ(Refusal([] { Resources::Current().Load<GunConfig>("Guns"); }),
+              "data/Guns.json: the template ListItem[1].GunObj has no GunController");
+    EXPECT_EQ(Refusal([] { Resources::Current().Load<LightSaberConfig>("LightSabers"); }),
+              "data/LightSabers.json: the template ListItem[0].SaberObj has no SaberController");
+    EXPECT_EQ(Refusal([] { Resources::Current().Load<VapeConfig>("Vapes"); }),
+              "data/Vapes.json: the template ListItem[0].VapeObj has no VapeController");
 }
 
 // A template without a reference that it may leave empty is built, shown and played in the running game without an

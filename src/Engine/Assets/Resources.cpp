@@ -88,6 +88,7 @@ std::unique_ptr<Asset> Resources::ReadData(const std::string& file) {
         auto asset = TypeRegistry::Create<Asset>(document.begin().key());
         ReadFields(*asset, document.front(), nullptr);
         CheckReferences(*asset);
+        asset->CheckNeeds();
         return asset;
     });
 }

@@ -20,6 +20,10 @@ public:
     /// How the log names it: by its class, after its place in the scenes for a part of one.
     virtual std::string LogName() const { return TypeName(typeid(*this)); }
 
+    /// Throws DataError when the file that describes it leaves out something that it needs beyond its own references,
+    /// such as a reference of one of them, or a part of a template that it names. It runs once all of the file is read.
+    virtual void CheckNeeds() const {}
+
 protected:
     /// Empties every handle to this object ahead of its destructor.
     void Expire() { _life.request_stop(); }

@@ -42,10 +42,6 @@ public:
     /// Stops the routines, but not the tasks or delayed calls.
     void StopAllRoutines();
 
-    /// Throws DataError when a file leaves out something that this needs beyond its own references, such as a reference
-    /// of one of them. The file calls it once all of it is read.
-    virtual void CheckNeeds() const {}
-
 protected:
     /// Once, when the object first becomes active, with the layout already computed.
     virtual void OnCreate() {}

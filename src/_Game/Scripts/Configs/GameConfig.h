@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
 #include "Engine/Assets/Asset.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneObject.h"
 
 BOOST_DEFINE_ENUM_CLASS(MODEGAME, BACKGROUND, GUN, LIGHTSABER, VAPE)
 
@@ -11,6 +17,17 @@ public:
     ::MODEGAME MODEGAME = ::MODEGAME::BACKGROUND;
 
     virtual void CreateDataList() { Log::Error("Mode game" + EnumName(MODEGAME)); }
+
+protected:
+    /// Throws DataError unless the template that each item names in that field carries the toy.
+    template <class Toy, class Item>
+    static void RequireToys(const std::vector<Item>& items, Handle<SceneObject> Item::*field, std::string_view name) {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            if (!(items[index].*field)->template Get<Toy>())
+                throw DataError(
+                    fmt::format("the template ListItem[{}].{} has no {}", index, name, TypeName(typeid(Toy))));
+        }
+    }
 
 private:
     BOOST_DESCRIBE_CLASS(GameConfig, (Asset), (MODEGAME), (), ())

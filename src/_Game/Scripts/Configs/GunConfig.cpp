@@ -2,6 +2,11 @@
 
 #include "_Game/Scripts/Data/DataManager.h"
 #include "_Game/Scripts/Data/MiniGameData.h"
+#include "_Game/Scripts/Gameplay/GunController.h"
+
+void GunConfig::CheckNeeds() const {
+    RequireToys<GunController>(ListItem, &GunConfigData::GunObj, "GunObj");
+}
 
 void GunConfig::CreateDataList() {
     GameConfig::CreateDataList();

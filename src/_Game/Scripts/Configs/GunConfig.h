@@ -22,6 +22,8 @@ class GunConfig : public GameConfig {
 public:
     std::vector<GunConfigData> ListItem;
 
+    /// Each gun's template carries a GunController.
+    void CheckNeeds() const override;
     /// Writes the free guns into the player's unlocks.
     void CreateDataList() override;
     /// A designer's tool: numbers the guns in list order.

@@ -19,6 +19,9 @@ class LightSaberConfig : public GameConfig {
 public:
     std::vector<LightSaberConfigData> ListItem;
 
+    /// Each saber's template carries a SaberController.
+    void CheckNeeds() const override;
+
 private:
     BOOST_DESCRIBE_CLASS(LightSaberConfig, (GameConfig), (ListItem), (), ())
 };

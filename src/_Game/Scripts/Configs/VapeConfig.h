@@ -21,6 +21,9 @@ class VapeConfig : public GameConfig {
 public:
     std::vector<VapeConfigData> ListItem;
 
+    /// Each vape's template carries a VapeController.
+    void CheckNeeds() const override;
+
 private:
     BOOST_DESCRIBE_CLASS(VapeConfig, (GameConfig), (ListItem), (), ())
 };
