@@ -11,3 +11,10 @@ void ReadFields(Object& object, const Json& fields, SceneObject* scope);
 /// in a list. A file that leaves one empty is broken: the code relies on it. An asset's records are its file's, and are
 /// checked too; a component's are copies that its code fills.
 void CheckReferences(Object& object);
+
+/// Throws DataError unless the template that a reference names carries a T: "the template _itemGunPrefab has no
+/// GunItem". For a CheckNeeds that relies on what a copy of the template will hold.
+template <class T>
+void RequireComponent(const SceneObject& original, const std::string& reference) {
+    if (!original.Get<T>()) throw DataError("the template " + reference + " has no " + TypeName(typeid(T)));
+}

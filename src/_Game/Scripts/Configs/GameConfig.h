@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -22,11 +23,8 @@ protected:
     /// Throws DataError unless the template that each item names in that field carries the toy.
     template <class Toy, class Item>
     static void RequireToys(const std::vector<Item>& items, Handle<SceneObject> Item::*field, std::string_view name) {
-        for (std::size_t index = 0; index < items.size(); ++index) {
-            if (!(items[index].*field)->template Get<Toy>())
-                throw DataError(
-                    fmt::format("the template ListItem[{}].{} has no {}", index, name, TypeName(typeid(Toy))));
-        }
+        for (std::size_t index = 0; index < items.size(); ++index)
+            RequireComponent<Toy>(*(items[index].*field), fmt::format("ListItem[{}].{}", index, name));
     }
 
 private:

@@ -12,7 +12,9 @@ class BackgroundGalleryScreen : public GalleryScreen {
 public:
     BackgroundGalleryScreen() : GalleryScreen("model_click_back", 2) {}
 
-    void CheckNeeds() const override { RequireCard<BackgroundItem>(_itemCharBGPrefab, "_itemCharBGPrefab"); }
+    void CheckNeeds() const override {
+        RequireComponent<BackgroundItem>(_itemCharBGPrefab->Owner(), "_itemCharBGPrefab");
+    }
 
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;

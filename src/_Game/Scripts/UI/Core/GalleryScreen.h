@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/UI/Button.h"
 #include "Services/Ads/AdServer/ItemNativeAds.h"
 #include "_Game/Scripts/UI/Core/NativeAdScreen.h"
@@ -16,13 +17,6 @@ public:
 protected:
     GalleryScreen(std::string backPlacement, int nativeSpacing)
         : _nativeSpacing(nativeSpacing), _backPlacement(std::move(backPlacement)) {}
-
-    /// Throws DataError unless the card template, named as its field, carries the card.
-    template <class Card>
-    static void RequireCard(const Handle<Transform>& prefab, const std::string& field) {
-        if (!prefab->Owner().Get<Card>())
-            throw DataError("the template " + field + " has no " + TypeName(typeid(Card)));
-    }
 
     /// Spawns a card for each record the first time, and only refreshes the cards afterwards.
     template <class Card, class Record>

@@ -26,7 +26,7 @@ class GunGalleryScreen : public ToyGalleryScreen {
 public:
     GunGalleryScreen() : ToyGalleryScreen("gun_click_back") {}
 
-    void CheckNeeds() const override { RequireCard<GunItem>(_itemGunPrefab, "_itemGunPrefab"); }
+    void CheckNeeds() const override { RequireComponent<GunItem>(_itemGunPrefab->Owner(), "_itemGunPrefab"); }
 
     void OnShow() override;
     void SpawnBtnGun();

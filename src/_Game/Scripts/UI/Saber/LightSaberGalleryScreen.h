@@ -28,7 +28,9 @@ class LightSaberGalleryScreen : public ToyGalleryScreen {
 public:
     LightSaberGalleryScreen() : ToyGalleryScreen("saber_click_back") {}
 
-    void CheckNeeds() const override { RequireCard<ItemLightSaber>(_lightSaberPrefab, "_lightSaberPrefab"); }
+    void CheckNeeds() const override {
+        RequireComponent<ItemLightSaber>(_lightSaberPrefab->Owner(), "_lightSaberPrefab");
+    }
 
     void OnShow() override;
     void SpawnBtnLightSaber();

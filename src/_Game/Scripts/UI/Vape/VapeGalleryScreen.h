@@ -27,7 +27,7 @@ class VapeGalleryScreen : public ToyGalleryScreen {
 public:
     VapeGalleryScreen() : ToyGalleryScreen("vape_click_back") {}
 
-    void CheckNeeds() const override { RequireCard<VapeItem>(_vapePrefab, "_vapePrefab"); }
+    void CheckNeeds() const override { RequireComponent<VapeItem>(_vapePrefab->Owner(), "_vapePrefab"); }
 
     void OnShow() override;
     void SpawnBtnVape();
