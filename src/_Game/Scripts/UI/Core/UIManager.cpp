@@ -1,10 +1,39 @@
 #include "_Game/Scripts/UI/Core/UIManager.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "Engine/Assets/Resources.h"
 #include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Runtime/App.h"
 #include "Engine/Scene/Instantiate.h"
 #include "_Game/Scripts/UI/LanguageScreen.h"
+
+namespace {
+
+/// Throws DataError for a T in the tree that the list does not name.
+template <class T>
+void RequireListed(SceneObject& tree, const std::vector<OptionalHandle<T>>& list, const std::string& kind,
+                   const std::string& field) {
+    tree.ForEachInTree([&](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            const auto* placed = dynamic_cast<const T*>(component.get());
+            if (placed && std::ranges::find(list, placed, &Handle<T>::Get) == list.end())
+                throw DataError(fmt::format("the {} {} is in the scene but not in {}", kind, object.Path(), field));
+        }
+    });
+}
+
+}  // namespace
+
+void UIManager::CheckNeeds() const {
+    SceneObject* tree = &Owner();
+    while (tree->Parent()) tree = tree->Parent();
+    if (SceneObject* scene = tree->Scene()) tree = scene;
+    RequireListed(*tree, _arrScreens, "screen", "_arrScreens");
+    RequireListed(*tree, _arrPopups, "popup", "_arrPopups");
+}
 
 void UIManager::OnInit() {
     MapLayers();

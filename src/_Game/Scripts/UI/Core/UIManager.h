@@ -11,6 +11,8 @@
 /// Showing one never hides another. A failure is logged and gives an empty handle.
 class UIManager : public MonoSingleton<UIManager> {
 public:
+    /// Every screen and popup of its scene must be in its lists, as only those are initialised, and so hidden.
+    void CheckNeeds() const override;
     /// Registers and initialises the scene's screens, then its popups, and shows the language screen.
     void OnInit();
     void OnRelease();
