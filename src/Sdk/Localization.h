@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Ambient.h"
 #include "Engine/UI/Text.h"
 
@@ -23,6 +24,9 @@ public:
 
 /// Keeps the text on its object in the selected language.
 class LocalizedText : public Component {
+public:
+    void CheckNeeds() const override { RequireBeside<Text>(Owner(), "to translate"); }
+
 private:
     void OnCreate() override {
         Localization::Current().LocaleChanged.Add(this, &LocalizedText::Refresh);

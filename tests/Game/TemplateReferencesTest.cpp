@@ -12,6 +12,7 @@
 #include "_Game/Scripts/Configs/VapeConfig.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
+#include "_Game/Scripts/UI/LanguageScreen.h"
 
 namespace {
 
@@ -163,8 +164,86 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
         {R"({"template": "Prefabs/BackgroundGalleryScreen",
              "BackgroundGalleryScreen": {"_itemCharBGPrefab": "@Cards/GunItem"}})",
          "BackgroundGalleryScreen: the template _itemCharBGPrefab has no BackgroundItem"},
+        {R"({"template": "Prefabs/LightSaberGalleryScreen",
+             "LightSaberGalleryScreen": {"_lightSaberPrefab": "@Cards/GunItem"}})",
+         "LightSaberGalleryScreen: the template _lightSaberPrefab has no ItemLightSaber"},
+        {R"({"template": "Prefabs/VapeGalleryScreen", "VapeGalleryScreen": {"_vapePrefab": "@Cards/GunItem"}})",
+         "VapeGalleryScreen: the template _vapePrefab has no VapeItem"},
+        {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_nativePrefab": "@Ads/Parts/NativeSlot"}})",
+         "GunGalleryScreen: the template _nativePrefab has no NativeAdsLoadOnce"},
+        {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_scrollRect": "Rows"}})",
+         "GunGalleryScreen: the object _scrollRect has no ScrollView"},
+        {R"({"template": "Prefabs/VapeGalleryScreen", "VapeGalleryScreen": {"_scollRect": "Rows"}})",
+         "VapeGalleryScreen: the object _scollRect has no ScrollView"},
+        {R"({"template": "Prefabs/BackgroundGalleryScreen", "BackgroundGalleryScreen": {"_scrollRect": "Rows"}})",
+         "BackgroundGalleryScreen: the object _scrollRect has no ScrollView"},
+        {R"({"template": "Prefabs/VapeInGameScreen", "VapeInGameScreen": {"_scrollJuice": "Zoom"}})",
+         "VapeInGameScreen: the object _scrollJuice has no ScrollView"},
+        {R"({"template": "Prefabs/VapeInGameScreen", "VapeInGameScreen": {"_btnZoom": "Bare"},
+             "children": {"Bare": {"rect": {}, "Button": {}}}})",
+         "VapeInGameScreen: the object _btnZoom has no Image"},
+        {R"({"template": "Prefabs/GunInGameScreen", "GunInGameScreen": {"_btnHide": "Bare"},
+             "children": {"Bare": {"rect": {}, "Button": {}}}})",
+         "GunInGameScreen: the object _btnHide has no Image"},
+        {R"({"template": "Prefabs/LightSaberInGameScreen", "LightSaberInGameScreen": {"_btnUltimate": "Bare"},
+             "children": {"Bare": {"rect": {}, "Button": {}}}})",
+         "LightSaberInGameScreen: the object _btnUltimate has no Image"},
+        {R"({"template": "Prefabs/RefillPopUp", "RefillPopUp": {"_boardTrans": "."}})",
+         "RefillPopUp: the object _boardTrans is not in a MediumRectangleRoom"},
+        {R"({"rect": {}, "MediumRectangleRoom": {}})", "MediumRectangleRoom: it is not in a screen or a popup"},
+        {R"({"rect": {}, "HoldToTriggerButton": {}})",
+         "HoldToTriggerButton: there is no Button on the object for _button"},
+        {R"({"rect": {}, "HoldToScaleButton": {}})", "HoldToScaleButton: there is no Button on the object for _button"},
+        {R"({"rect": {}, "LocalizedText": {"key": "guns"}})",
+         "LocalizedText: there is no Text on the object to translate"},
+        {R"({"rect": {}, "Joystick": {"_background": ".", "_handle": "Knob", "_hideVisual": true},
+             "children": {"Knob": {"rect": {}, "Image": {}}}})",
+         "Joystick: the object _background has no Image"},
+        {R"({"rect": {}, "Image": {}, "Joystick": {"_background": ".", "_handle": "Knob", "_hideVisual": true},
+             "children": {"Knob": {"rect": {}}}})",
+         "Joystick: the object _handle has no Image"},
     };
     for (const auto& [text, refusal] : cases) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal));
+}
+
+// Only the screens and popups that the registry lists are initialised, and so hidden: one that the scene places and
+// leaves out would lie over every other. A scene that places none may list none.
+TEST_F(TemplateReferencesTest, AScreenOrPopupThatTheSceneDoesNotListIsRefusedNamingIt) {
+    const Json home = ReadJsonFile(SourceAssetFolder() / "scenes/Home.json");
+    const Json::json_pointer lists("/children/Interface/UIManager");
+    Json screenLeftOut = home;
+    screenLeftOut[lists / "_arrScreens"].erase(2);
+    Json popupsLeftOut = home;
+    popupsLeftOut[lists].erase("_arrPopups");
+    const struct {
+        const char* scene;
+        Json document;
+        const char* refusal;
+    } cases[] = {
+        {"ScreenLeftOut", screenLeftOut,
+         "scenes/ScreenLeftOut.json: object Interface: UIManager: the screen Interface/Screens/HomeScreen is in the "
+         "scene but not in _arrScreens"},
+        {"PopupsLeftOut", popupsLeftOut,
+         "scenes/PopupsLeftOut.json: object Interface: UIManager: the popup Interface/Popups/SettingsPopup is in the "
+         "scene but not in _arrPopups"},
+        {"NothingPlaced", ParseJson(R"({"children": {"Interface": {"rect": {}, "Canvas": {}, "UIManager": {}}}})"),
+         "nothing"},
+    };
+    TemporaryFolder assets;
+    fs::copy(SourceAssetFolder(), assets.Path(), fs::copy_options::recursive);
+    for (const auto& row : cases) assets.Write(std::string("scenes/") + row.scene + ".json", ToText(row.document));
+    Relaunch(assets.Path());
+    for (const auto& row : cases)
+        EXPECT_EQ(Refusal([&] { Resources::Current().BuildScene(row.scene); }), row.refusal) << row.scene;
+
+    // A refusal stops the game, which is launched again to play the scene that was not refused.
+    Relaunch(assets.Path());
+    const StringTables strings(SourceAssetFolder() / "strings");
+    SceneLoader::LoadNow("NothingPlaced");
+    RunFrames(2);
+    const Handle<LanguageScreen> language = UIManager::Instance()->GetScreen<LanguageScreen>();
+    ASSERT_TRUE(language);
+    EXPECT_TRUE(language->IsShowing());
 }
 
 // A toy's item list names for each item the template that the game makes the toy of, which must carry the toy.

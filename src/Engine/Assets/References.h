@@ -12,9 +12,16 @@ void ReadFields(Object& object, const Json& fields, SceneObject* scope);
 /// checked too; a component's are copies that its code fills.
 void CheckReferences(Object& object);
 
-/// Throws DataError unless the template that a reference names carries a T: "the template _itemGunPrefab has no
-/// GunItem". For a CheckNeeds that relies on what a copy of the template will hold.
+/// Throws DataError unless the object carries a T. `holder` says which object, as the message has it: "the template
+/// _itemGunPrefab has no GunItem", "the object _scrollRect has no ScrollView". For a CheckNeeds that relies on what an
+/// object that a reference names holds, or on what a copy of a template will hold.
 template <class T>
-void RequireComponent(const SceneObject& original, const std::string& reference) {
-    if (!original.Get<T>()) throw DataError("the template " + reference + " has no " + TypeName(typeid(T)));
+void RequireComponent(const SceneObject& object, const std::string& holder) {
+    if (!object.Get<T>()) throw DataError(holder + " has no " + TypeName(typeid(T)));
+}
+
+/// The same for what a component takes from its own object, and for what: "there is no Text on the object for _tmp".
+template <class T>
+void RequireBeside(const SceneObject& object, const std::string& purpose) {
+    if (!object.Get<T>()) throw DataError("there is no " + TypeName(typeid(T)) + " on the object " + purpose);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/References.h"
 #include "Engine/UI/Button.h"
 
 namespace Framework {
@@ -7,6 +8,8 @@ namespace Framework {
 /// Gives the button on its object another scale while a finger is pressed and over it.
 class HoldToScaleButton : public PointerHandler {
 public:
+    void CheckNeeds() const override { RequireBeside<Button>(Owner(), "for _button"); }
+
     void OnPress(const Pointer&) override {
         _onHold = _button->IsInteractable();
         ScaleIfHeld(_scaleValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 
@@ -8,6 +9,8 @@ namespace Framework {
 /// Repeats the click of the button on its object while that is held, once a frame at most.
 class HoldToTriggerButton : public PointerHandler {
 public:
+    void CheckNeeds() const override { RequireBeside<Button>(Owner(), "for _button"); }
+
     void OnPress(const Pointer&) override {
         _holdingTime = 0;
         _onHold = _button->IsInteractable();

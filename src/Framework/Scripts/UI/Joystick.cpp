@@ -1,5 +1,6 @@
 #include "Framework/Scripts/UI/Joystick.h"
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Space.h"
 #include "Framework/Scripts/Extensions/ImageExtension.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr float kSnapAngle = 22.5f;
 
 }  // namespace
+
+void Joystick::CheckNeeds() const {
+    if (!_hideVisual) return;
+    RequireComponent<Image>(_background->Owner(), "the object _background");
+    RequireComponent<Image>(_handle->Owner(), "the object _handle");
+}
 
 void Joystick::OnFirstFrame() {
     SetHandleRange(_handleRange);

@@ -31,6 +31,9 @@ public:
     bool SnapY() const { return _snapY; }
     void SetSnapY(bool snap) { _snapY = snap; }
 
+    /// Hiding the visuals makes the images of both parts transparent.
+    void CheckNeeds() const override;
+
     bool TakesDrags() const override { return true; }
     void OnPress(const Pointer& pointer) override { OnDrag(pointer); }
     void OnDrag(const Pointer& pointer) override;

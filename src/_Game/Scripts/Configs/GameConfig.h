@@ -24,7 +24,7 @@ protected:
     template <class Toy, class Item>
     static void RequireToys(const std::vector<Item>& items, Handle<SceneObject> Item::*field, std::string_view name) {
         for (std::size_t index = 0; index < items.size(); ++index)
-            RequireComponent<Toy>(*(items[index].*field), fmt::format("ListItem[{}].{}", index, name));
+            RequireComponent<Toy>(*(items[index].*field), fmt::format("the template ListItem[{}].{}", index, name));
     }
 
 private:

@@ -1,10 +1,10 @@
 #include "_Game/Scripts/Loading/Scroller.h"
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Time.h"
 
 void Scroller::CheckNeeds() const {
-    if (_isRawImage && !Get<RawImage>()) throw DataError("there is no RawImage on the object for _rawImg");
-    if (!_isRawImage && !Get<Image>()) throw DataError("there is no Image on the object for _img");
+    _isRawImage ? RequireBeside<RawImage>(Owner(), "for _rawImg") : RequireBeside<Image>(Owner(), "for _img");
 }
 
 void Scroller::OnCreate() {

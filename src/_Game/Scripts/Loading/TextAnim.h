@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/UI/Text.h"
 
 /// Shows its texts in turn on the label of its object.
 class TextAnim : public Component {
 public:
-    void CheckNeeds() const override {
-        if (!Get<Text>()) throw DataError("there is no Text on the object for _tmp");
-    }
+    void CheckNeeds() const override { RequireBeside<Text>(Owner(), "for _tmp"); }
 
 private:
     void OnCreate() override { _tmp = Get<Text>(); }

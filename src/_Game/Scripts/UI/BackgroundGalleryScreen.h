@@ -13,7 +13,7 @@ public:
     BackgroundGalleryScreen() : GalleryScreen("model_click_back", 2) {}
 
     void CheckNeeds() const override {
-        RequireComponent<BackgroundItem>(_itemCharBGPrefab->Owner(), "_itemCharBGPrefab");
+        CheckGallery<BackgroundItem>(_itemCharBGPrefab, "_itemCharBGPrefab", _scrollRect, "_scrollRect");
     }
 
     void OnInit(UIManager& uiManager) override;

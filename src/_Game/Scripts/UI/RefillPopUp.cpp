@@ -17,6 +17,11 @@ Tween& Resize(Transform& board, float scale, Ease ease) {
 
 }  // namespace
 
+void RefillPopUp::CheckNeeds() const {
+    if (!_boardTrans->Owner().GetInParents<MediumRectangleRoom>())
+        throw DataError("the object _boardTrans is not in a MediumRectangleRoom");
+}
+
 void RefillPopUp::OnInit(UIManager& uiManager) {
     PopupBase::OnInit(uiManager);
     _boardTrans->SetLocalScale(Vec3(0));

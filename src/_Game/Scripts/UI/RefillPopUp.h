@@ -9,6 +9,8 @@ class MediumRectangleRoom;
 /// Offers to refill a toy that has run out. Refilling is the only way to close it.
 class RefillPopUp : public PopupBase {
 public:
+    /// The panel must sit in a room, which keeps it clear of the medium rectangle.
+    void CheckNeeds() const override;
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     /// It counts as showing until its panel has shrunk away.

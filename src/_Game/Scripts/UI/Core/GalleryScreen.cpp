@@ -1,12 +1,15 @@
 #include "_Game/Scripts/UI/Core/GalleryScreen.h"
 
-#include "Engine/UI/ScrollView.h"
 #include "Services/Ads/AdServer/NativeAdsLoadOnce.h"
 #include "Services/Ads/Mediation/AdsManager.h"
 #include "_Game/Scripts/Pool/PoolManager.h"
 #include "_Game/Scripts/UI/Core/ScreenActions.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/HomeScreen.h"
+
+void GalleryScreen::CheckNeeds() const {
+    RequireComponent<NativeAdsLoadOnce>(_nativePrefab->Owner(), "the template _nativePrefab");
+}
 
 void GalleryScreen::OnInit(UIManager& uiManager) {
     NativeAdScreen::OnInit(uiManager);

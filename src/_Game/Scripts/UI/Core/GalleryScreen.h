@@ -5,18 +5,30 @@
 
 #include "Engine/Assets/References.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/ScrollView.h"
 #include "Services/Ads/AdServer/ItemNativeAds.h"
 #include "_Game/Scripts/UI/Core/NativeAdScreen.h"
 
 /// A list of cards with a native advertisement after every few, and a back button that leads home.
 class GalleryScreen : public NativeAdScreen {
 public:
+    /// Its native row must carry the requester that fills it.
+    void CheckNeeds() const override;
     void OnInit(UIManager& uiManager) override;
     void OnHide() override;
 
 protected:
     GalleryScreen(std::string backPlacement, int nativeSpacing)
         : _nativeSpacing(nativeSpacing), _backPlacement(std::move(backPlacement)) {}
+
+    /// Checks also that the card template carries the card and that the scroll rectangle carries its scroll view.
+    template <class Card>
+    void CheckGallery(const Handle<Transform>& cardTemplate, const std::string& cardField,
+                      const Handle<RectTransform>& scrollRect, const std::string& scrollField) const {
+        GalleryScreen::CheckNeeds();
+        RequireComponent<Card>(cardTemplate->Owner(), "the template " + cardField);
+        RequireComponent<ScrollView>(scrollRect->Owner(), "the object " + scrollField);
+    }
 
     /// Spawns a card for each record the first time, and only refreshes the cards afterwards.
     template <class Card, class Record>

@@ -19,6 +19,10 @@ bool MediumRectangleRoom::IsRectangleShowing() {
     return AdsManager::instance && AdsManager::instance->IsMRECOnScreen();
 }
 
+void MediumRectangleRoom::CheckNeeds() const {
+    if (!Owner().GetInParents<UIBase>()) throw DataError("it is not in a screen or a popup");
+}
+
 void MediumRectangleRoom::OnCreate() {
     _view = Owner().GetInParents<UIBase>();
     Apply(IsRectangleShowing() ? _height : 0);

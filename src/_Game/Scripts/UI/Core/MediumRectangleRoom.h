@@ -9,6 +9,7 @@ class UIBase;
 /// a finger holds keeps its size until the finger lifts, and a popup glides, unless a finger is on it or it is kept.
 class MediumRectangleRoom : public Component {
 public:
+    void CheckNeeds() const override;
     /// For a popup that closes slowly: it keeps its place while it goes, even if the rectangle goes first.
     void SetKept(bool isKept) { _isKept = isKept; }
 

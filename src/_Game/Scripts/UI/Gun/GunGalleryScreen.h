@@ -26,7 +26,9 @@ class GunGalleryScreen : public ToyGalleryScreen {
 public:
     GunGalleryScreen() : ToyGalleryScreen("gun_click_back") {}
 
-    void CheckNeeds() const override { RequireComponent<GunItem>(_itemGunPrefab->Owner(), "_itemGunPrefab"); }
+    void CheckNeeds() const override {
+        CheckGallery<GunItem>(_itemGunPrefab, "_itemGunPrefab", _scrollRect, "_scrollRect");
+    }
 
     void OnShow() override;
     void SpawnBtnGun();

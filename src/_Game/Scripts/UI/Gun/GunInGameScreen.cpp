@@ -1,5 +1,6 @@
 #include "_Game/Scripts/UI/Gun/GunInGameScreen.h"
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ports/Device.h"
 #include "_Game/Scripts/Manager/GameController.h"
@@ -7,6 +8,11 @@
 #include "_Game/Scripts/UI/Core/ScreenActions.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/UI/Gun/GunGalleryScreen.h"
+
+// The hiding button shows its state in its picture.
+void GunInGameScreen::CheckNeeds() const {
+    RequireComponent<Image>(_btnHide->Owner(), "the object _btnHide");
+}
 
 void GunInGameScreen::OnInit(UIManager& uiManager) {
     ToyScreen::OnInit(uiManager);

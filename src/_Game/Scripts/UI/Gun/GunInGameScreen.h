@@ -12,6 +12,7 @@ public:
 
     GunInGameScreen() : ToyScreen(MODEGAME::GUN, "gun_play_click_back") {}
 
+    void CheckNeeds() const override;
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     void OnHide() override;

@@ -29,7 +29,7 @@ public:
     LightSaberGalleryScreen() : ToyGalleryScreen("saber_click_back") {}
 
     void CheckNeeds() const override {
-        RequireComponent<ItemLightSaber>(_lightSaberPrefab->Owner(), "_lightSaberPrefab");
+        CheckGallery<ItemLightSaber>(_lightSaberPrefab, "_lightSaberPrefab", _scollRect, "_scollRect");
     }
 
     void OnShow() override;

@@ -1,5 +1,6 @@
 #include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Framework/AudioManager/Scripts/AudioManager.h"
@@ -21,6 +22,11 @@ constexpr float kUltimateDrainPerSecond = 0.15f;
 constexpr float kRefillSeconds = 1;
 
 }  // namespace
+
+// The ultimate button shows its state in its picture.
+void LightSaberInGameScreen::CheckNeeds() const {
+    RequireComponent<Image>(_btnUltimate->Owner(), "the object _btnUltimate");
+}
 
 void LightSaberInGameScreen::OnInit(UIManager& uiManager) {
     ToyScreen::OnInit(uiManager);

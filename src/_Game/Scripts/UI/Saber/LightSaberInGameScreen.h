@@ -8,6 +8,7 @@ class LightSaberInGameScreen : public ToyScreen {
 public:
     LightSaberInGameScreen() : ToyScreen(MODEGAME::LIGHTSABER, "saber_play_click_back") {}
 
+    void CheckNeeds() const override;
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     void OnHide() override;

@@ -27,7 +27,7 @@ class VapeGalleryScreen : public ToyGalleryScreen {
 public:
     VapeGalleryScreen() : ToyGalleryScreen("vape_click_back") {}
 
-    void CheckNeeds() const override { RequireComponent<VapeItem>(_vapePrefab->Owner(), "_vapePrefab"); }
+    void CheckNeeds() const override { CheckGallery<VapeItem>(_vapePrefab, "_vapePrefab", _scollRect, "_scollRect"); }
 
     void OnShow() override;
     void SpawnBtnVape();

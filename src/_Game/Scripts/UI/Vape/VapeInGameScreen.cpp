@@ -1,5 +1,6 @@
 #include "_Game/Scripts/UI/Vape/VapeInGameScreen.h"
 
+#include "Engine/Assets/References.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tweens/Tweens.h"
 #include "Engine/UI/ScrollView.h"
@@ -24,6 +25,12 @@ const Vec2 kOpenJuiceList(236, 960);
 const Vec2 kClosedJuiceList(236, 0);
 
 }  // namespace
+
+// The zoom button shows its state in its picture, and closing the juice list scrolls it back to the top.
+void VapeInGameScreen::CheckNeeds() const {
+    RequireComponent<Image>(_btnZoom->Owner(), "the object _btnZoom");
+    RequireComponent<ScrollView>(_scrollJuice->Owner(), "the object _scrollJuice");
+}
 
 void VapeInGameScreen::OnInit(UIManager& uiManager) {
     ToyScreen::OnInit(uiManager);

@@ -14,6 +14,7 @@ public:
 
     VapeInGameScreen() : ToyScreen(MODEGAME::VAPE, "vaping_click_back") {}
 
+    void CheckNeeds() const override;
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     void OnHide() override;
