@@ -6,7 +6,10 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/GameTest.h"
+#include "Sdk/Local/Ads/AdView.h"
+#include "Sdk/Local/Overlay.h"
 #include "Sdk/Localization.h"
+#include "Services/Ads/AdServer/ItemNativeAds.h"
 #include "_Game/Scripts/Data/DataManager.h"
 #include "_Game/Scripts/Manager/CameraController.h"
 #include "_Game/Scripts/UI/Gun/GunGalleryScreen.h"
@@ -166,6 +169,30 @@ TEST_F(RoadTest, SettingsPutAGallerysNativeRowsAwayAndBlockItsCards) {
     Wait(0.5);
     Tap("SettingsPopup._closeXButton");
     EXPECT_EQ(Get("GunGalleryScreen._nativeItemList[8].active"), true);
+}
+
+// A real network's native advertisement may come without its main picture, and so may a product of the local one.
+TEST_F(RoadTest, AdProductsWithoutPicturesFillTheNativeSlotsAndTheFullScreenAds) {
+    for (const char* product : {"0", "1", "2"})
+        LeaveOut("data/AdCatalog.json", std::string("/AdCatalog/products/") + product + "/picture");
+    LaunchToHome(kWithAds);
+    Wait(10);  // Past the least time between two full-screen advertisements.
+    Tap("HomeScreen._btnGun");
+    Wait(0.1);
+    ASSERT_TRUE(game->Game().Services().FindTarget("ad.close"));
+    const Image& picture = *Overlay::FindTopmost("Picture")->Get<Image>();
+    EXPECT_FALSE(picture.GetSprite());
+    EXPECT_EQ(picture.GetColor(), picture.Owner().GetInParents<AdView>()->backdrop->GetColor());
+    Tap("ad.close");
+    Wait(2);
+    int bound = 0;
+    for (const Handle<ItemNativeAds>& slot : World::Current().FindAll<ItemNativeAds>()) {
+        if (!slot->Owner().ScenePath().starts_with("Home/")) continue;
+        EXPECT_TRUE(slot->hasAd) << slot->LogName();
+        EXPECT_FALSE(slot->headline->GetText().empty()) << slot->LogName();
+        ++bound;
+    }
+    EXPECT_GT(bound, 9);
 }
 
 TEST_F(RoadTest, EveryModelHasItsPictureAndItsSound) {

@@ -15,7 +15,7 @@ struct AdProduct {
     std::string address;  ///< Where a tap leads.
     Color color;          ///< Dark enough for white text.
     Handle<Sprite> icon;
-    Handle<Sprite> picture;
+    OptionalHandle<Sprite> picture;  ///< A native advertisement may come without its main picture.
 };
 BOOST_DESCRIBE_STRUCT(AdProduct, (), (name, slogan, action, address, color, icon, picture))
 

@@ -24,7 +24,11 @@ public:
         name->SetText(product.name);
         slogan->SetText(product.slogan);
         action->SetText(product.action);
-        if (picture) picture->SetSprite(product.picture);
+        if (picture) {
+            picture->SetSprite(product.picture);
+            // An advertisement without a picture of its own shows its colour there.
+            if (!product.picture) picture->SetColor(product.color);
+        }
         if (backdrop) backdrop->SetColor(product.color);
     }
 

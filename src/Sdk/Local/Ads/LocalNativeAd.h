@@ -15,12 +15,13 @@ public:
         : _product(product), _listener(std::move(listener)) {}
 
     Assets GetAssets() const override {
-        return {.icon = _product.icon,
-                .adChoicesLogo = AdSupply::Catalog().choicesLogo,
-                .images = {_product.picture},
-                .headline = _product.slogan,
-                .callToAction = _product.action,
-                .advertiser = _product.name};
+        Assets assets{.icon = _product.icon,
+                      .adChoicesLogo = AdSupply::Catalog().choicesLogo,
+                      .headline = _product.slogan,
+                      .callToAction = _product.action,
+                      .advertiser = _product.name};
+        if (_product.picture) assets.images.push_back(_product.picture);
+        return assets;
     }
 
     void Register(View, SceneObject& object) override {
