@@ -10,9 +10,24 @@
 #include "_Game/Scripts/Configs/GunConfig.h"
 #include "_Game/Scripts/Configs/LightSaberConfig.h"
 #include "_Game/Scripts/Configs/VapeConfig.h"
+#include "_Game/Scripts/Data/DataManager.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
+#include "_Game/Scripts/Gameplay/SaberController.h"
+#include "_Game/Scripts/Manager/GameController.h"
+#include "_Game/Scripts/UI/BackgroundGalleryScreen.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
+#include "_Game/Scripts/UI/Gun/GunGalleryScreen.h"
+#include "_Game/Scripts/UI/Gun/GunInGameScreen.h"
+#include "_Game/Scripts/UI/HomeScreen.h"
+#include "_Game/Scripts/UI/IntroductionScreen.h"
 #include "_Game/Scripts/UI/LanguageScreen.h"
+#include "_Game/Scripts/UI/RateUsPopup.h"
+#include "_Game/Scripts/UI/RefillPopUp.h"
+#include "_Game/Scripts/UI/Saber/LightSaberGalleryScreen.h"
+#include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
+#include "_Game/Scripts/UI/SettingsPopup.h"
+#include "_Game/Scripts/UI/Vape/VapeGalleryScreen.h"
+#include "_Game/Scripts/UI/Vape/VapeInGameScreen.h"
 
 namespace {
 
@@ -94,6 +109,54 @@ struct TemplateReferencesTest : LocalServicesTest {
         Json broken = document;
         broken[reference.member.parent_pointer()].erase(reference.member.back());
         return broken;
+    }
+
+    /// Shows the in-game screen of the toy that the template carries, if it carries one, and puts a copy of it in play
+    /// there, as a card does. Null for anything else.
+    static Handle<SceneObject> PlayAsToy(SceneObject& original) {
+        UIManager& ui = *UIManager::Instance();
+        if (original.Get<GunController>()) {
+            ui.ShowScreen<GunInGameScreen>();
+        } else if (original.Get<SaberController>()) {
+            ui.ShowScreen<LightSaberInGameScreen>();
+        } else if (original.Get<VapeController>()) {
+            ui.ShowScreen<VapeInGameScreen>();
+        } else {
+            return nullptr;
+        }
+        return &GameController::Instance()->CreateGameController(original);
+    }
+
+    /// An in-game screen plays with a toy of its kind: the first that is installed.
+    static void PlayFirstToyOf(const UIBase& screen) {
+        const DataManager& data = *DataManager::Instance();
+        SceneObject* toy = nullptr;
+        if (dynamic_cast<const GunInGameScreen*>(&screen)) toy = data.GetItems<GunConfig>().front().GunObj.Get();
+        if (dynamic_cast<const LightSaberInGameScreen*>(&screen))
+            toy = data.GetItems<LightSaberConfig>().front().SaberObj.Get();
+        if (dynamic_cast<const VapeInGameScreen*>(&screen)) toy = data.GetItems<VapeConfig>().front().VapeObj.Get();
+        if (toy) GameController::Instance()->CreateGameController(*toy);
+    }
+
+    /// Leaves the running game as the sweep found it, on the language screen with no toy, whatever a press led to.
+    static void BackToTheStart() {
+        GameController::Instance()->DestroyGameController();
+        HideShowing<IntroductionScreen, HomeScreen, GunGalleryScreen, LightSaberGalleryScreen, VapeGalleryScreen,
+                    BackgroundGalleryScreen, GunInGameScreen, LightSaberInGameScreen, VapeInGameScreen>();
+        HideShowing<SettingsPopup, RefillPopUp, RateUsPopup>();
+    }
+
+    template <class... Views>
+    static void HideShowing() {
+        UIManager& ui = *UIManager::Instance();
+        const auto hide = [&ui]<class View>() {
+            if constexpr (std::derived_from<View, ScreenBase>) {
+                if (ui.GetScreen<View>()->IsShowing()) ui.HideScreen<View>();
+            } else {
+                if (ui.GetPopup<View>()->IsShowing()) ui.HidePopup<View>();
+            }
+        };
+        (hide.template operator()<Views>(), ...);
     }
 
     /// Every member of the description that sets a reference, or a list of them, that must be set or that may be empty.
@@ -266,39 +329,52 @@ TEST_F(TemplateReferencesTest, AnItemListThatNamesATemplateWithoutItsToyIsRefuse
 }
 
 // A template without a reference that it may leave empty is built, shown and played in the running game without an
-// exception, or refused as it is built, naming the reference, where something else that it holds needs it.
+// exception, or refused as it is built, naming the reference, where something else that it holds needs it. Playing is a
+// press at the middle of the screen, held for half a second: it fires a gun, lights a saber and draws a vape, and taps
+// whatever a screen has there.
 TEST_F(TemplateReferencesTest, ATemplateWithoutAReferenceThatItMayLeaveEmptyPlaysOnOrIsRefusedNamingIt) {
     const StringTables strings(SourceAssetFolder() / "strings");
     const SavedSwitches switches;
     SceneLoader::LoadNow("Loading");
     for (int frame = 0; frame < 1200 && World::Current().Scenes().front()->Name() != "Home"; ++frame) {
         RunFrames();
+        if (local->FindTarget("consent.accept")) TapTarget("consent.accept");
         if (local->FindTarget("ad.close")) TapTarget("ad.close");
     }
     RunSeconds(4);
     SceneObject& world = *World::Current().Scenes().front();
     SceneObject& screens = UIManager::Instance()->Owner();
+    const Vec2 middle = CenterOf(screens);
     int played = 0;
     ForEachReference(true, [&](const std::string& file, const Json& document, const Reference& reference) {
         SCOPED_TRACE(file + " without " + reference.member.to_string());
-        Handle<SceneObject> object;
+        std::unique_ptr<SceneObject> built;
         try {
-            object = &Spawn(ToText(Without(document, reference)), document.contains("rect") ? &screens : &world);
+            built = Resources::Current().BuildFromText("Broken", ToText(Without(document, reference)));
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(reference.field + " is empty"));
             return;
         }
+        Handle<SceneObject> object = PlayAsToy(*built);
+        if (!object) object = &World::Current().Place(std::move(built), document.contains("rect") ? &screens : &world);
         const Handle<UIBase> screen = object->Get<UIBase>();
         if (screen) {
             EXPECT_NO_THROW(screen->OnInit(*UIManager::Instance()));
             EXPECT_NO_THROW(screen->OnShow());
+            PlayFirstToyOf(*screen);
         }
         RunSeconds(0.5);
+        Press(middle);
+        RunSeconds(0.5);
+        Release(middle);
+        RunSeconds(0.5);
+        if (local->FindTarget("ad.close")) TapTarget("ad.close");
         runtime->Draw();
         if (screen) {
             EXPECT_NO_THROW(screen->OnHide());
         }
         if (object) object->Destroy();
+        BackToTheStart();
         RunFrames();
         EXPECT_THAT(log.TakeExceptions(), testing::IsEmpty());
         ++played;
