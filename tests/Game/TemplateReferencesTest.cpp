@@ -236,6 +236,8 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
          "GunGalleryScreen: the template _nativePrefab has no NativeAdsLoadOnce"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_scrollRect": "Rows"}})",
          "GunGalleryScreen: the object _scrollRect has no ScrollView"},
+        {R"({"template": "Prefabs/LightSaberGalleryScreen", "LightSaberGalleryScreen": {"_scollRect": "Rows"}})",
+         "LightSaberGalleryScreen: the object _scollRect has no ScrollView"},
         {R"({"template": "Prefabs/VapeGalleryScreen", "VapeGalleryScreen": {"_scollRect": "Rows"}})",
          "VapeGalleryScreen: the object _scollRect has no ScrollView"},
         {R"({"template": "Prefabs/BackgroundGalleryScreen", "BackgroundGalleryScreen": {"_scrollRect": "Rows"}})",
