@@ -170,7 +170,8 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
 
 /// The game on a copy of its installed files, one of which is broken.
 struct BrokenInstallTest : GameTest {
-    enum class Road { Loading, Home, French };
+    /// Consent is asked for only on the road to it, and a toast is brought up by the offer of the Wi-Fi settings.
+    enum class Road { Loading, Home, French, Consent, Toast };
     enum class Damage { Edited, Pipe, Huge };
 
     struct Case {
@@ -212,7 +213,7 @@ struct BrokenInstallTest : GameTest {
         Break(file, broken);
         const PipeWatch watch(file);
         const TemporaryFolder data;
-        data.Write("local_services.json", R"({"consent": {"required": false}})");
+        data.Write("local_services.json", broken.road == Road::Consent ? "{}" : R"({"consent": {"required": false}})");
         Stop stop;
         try {
             game.emplace(data.Path(), HeadlessHost::Options{}, assets);
@@ -234,6 +235,9 @@ struct BrokenInstallTest : GameTest {
     std::vector<std::string> Commands(Road road) const {
         std::vector<std::string> commands = {"wait 12", "tap ad.close"};
         if (road == Road::French) commands.insert(commands.end(), {"tap LanguageItem[3]", "wait 1"});
+        if (road == Road::Toast) {
+            commands.insert(commands.end(), {"network none", "wait 1", "tap NoInternetPopup._okButton", "wait 1"});
+        }
         if (road == Road::Home) {
             commands.insert(commands.end(),
                             {"tap LanguageItem[0]", "tap LanguageScreen._btnNext", "wait 1", "tap ad.close",
@@ -277,6 +281,17 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
          "reference _okButton is empty"},
         {false, "templates/Ads/Local/FullScreen.json", R"("close": "ad.close", )", Road::Loading,
          "templates/Ads/Local/FullScreen.json: object Overlay/FullScreen: AdView: the reference close is empty"},
+        {false, "templates/Ads/Local/Banner.json", R"("template": "Ads/Parts/View",)", Road::Home,
+         "templates/Ads/Local/Banner.json: there is no AdView on the object Overlay/Banner"},
+        {false, "templates/Ads/Local/Banner.json", R"("Image": { "color": "#00000000" },)", Road::Home,
+         "templates/Ads/Local/Banner.json: there is no Image on the object Overlay/Banner"},
+        {false, "templates/Services/ConsentForm.json",
+         R"("template": "Services/DialogButton",
+          "rect": { "position": [215, 60] },
+          "children": { "Label": { "Text": { "text": "Accept" } } })",
+         Road::Consent, "templates/Services/ConsentForm.json: there is no Button on the object consent.accept"},
+        {false, "templates/Services/Toast.json", ",\n      \"Text\": { \"size\": 42, \"color\": \"#0B0E1A\" }",
+         Road::Toast, "templates/Services/Toast.json: there is no Text on the object Message"},
         {true, "fonts/NotoSans-Bold.ttf", "", Road::Loading, "fonts/NotoSans-Bold.ttf: "},
         {false, "strings/fr.json", "", Road::French, "strings/fr.json: [json.exception.parse_error.101]"},
         {false, "strings/en.json", "", Road::Loading, "strings/en.json: [json.exception.parse_error.101]"},

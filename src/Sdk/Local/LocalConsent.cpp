@@ -5,6 +5,18 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/UI/Button.h"
 
+namespace {
+
+constexpr const char* kFormTemplate = "Services/ConsentForm";
+constexpr const char* kAccept = "consent.accept";
+constexpr const char* kDecline = "consent.decline";
+
+Button& FormButton(const char* name) {
+    return Overlay::Needed<Button>(Overlay::FindTopmost(name), kFormTemplate, name);
+}
+
+}  // namespace
+
 class LocalConsent::Form : public ConsentForm {
 public:
     explicit Form(LocalConsent& sdk) : _sdk(&sdk) {}
@@ -52,9 +64,9 @@ bool LocalConsent::HasStoredAnswer() const {
 void LocalConsent::Open(ConsentCompletion dismissed) {
     if (_view) return Later([dismissed] { dismissed("A consent form is showing already."); });
     _dismissed = std::move(dismissed);
-    _view = &_platform.overlay.Open("Services/ConsentForm", Overlay::Layer::Form);
-    Overlay::FindTopmost("consent.accept")->Get<Button>()->Clicked.Add(this, [this] { Settle(Answer::Accept); });
-    Overlay::FindTopmost("consent.decline")->Get<Button>()->Clicked.Add(this, [this] { Settle(Answer::Decline); });
+    _view = &_platform.overlay.Open(kFormTemplate, Overlay::Layer::Form);
+    FormButton(kAccept).Clicked.Add(this, [this] { Settle(Answer::Accept); });
+    FormButton(kDecline).Clicked.Add(this, [this] { Settle(Answer::Decline); });
     Report("shown");
 }
 

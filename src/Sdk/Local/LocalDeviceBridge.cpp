@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double kToastSeconds = 2;
+constexpr const char* kToastTemplate = "Services/Toast";
 
 }  // namespace
 
@@ -40,9 +41,9 @@ void LocalDeviceBridge::Enqueue(const std::string& text) {
 }
 
 Routine LocalDeviceBridge::ShowQueued() {
-    const Handle<SceneObject> toast = &_platform.overlay.Open("Services/Toast", Overlay::Layer::Toast);
+    const Handle<SceneObject> toast = &_platform.overlay.Open(kToastTemplate, Overlay::Layer::Toast);
     for (; !_toasts.empty(); _toasts.pop_front()) {
-        toast->FindChild("Message")->Get<Text>()->SetText(_toasts.front());
+        Overlay::Needed<Text>(toast->FindChild("Message"), kToastTemplate, "Message").SetText(_toasts.front());
         co_await RealSeconds(kToastSeconds);
     }
     Overlay::Close(toast);

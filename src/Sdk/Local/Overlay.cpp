@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Input/PointerRouter.h"
+#include "Engine/Runtime/App.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/World.h"
 #include "Engine/UI/Canvas.h"
@@ -28,6 +30,13 @@ Handle<SceneObject> Overlay::FindTopmost(std::string_view name) {
         if (!topmost || orderOf(object) >= orderOf(*topmost)) topmost = &object;
     });
     return topmost;
+}
+
+void Overlay::StopForLackOf(const std::string& templatePath, std::string_view name, const std::string& type) {
+    const std::string reason =
+        fmt::format("{}: there is no {} on the object {}", TemplateDocuments::TemplateFile(templatePath), type, name);
+    App::Stop(reason);
+    throw DataError(reason);
 }
 
 SceneObject& Overlay::CanvasOf(Layer layer) {

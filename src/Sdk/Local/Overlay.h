@@ -20,7 +20,20 @@ public:
     /// The topmost active object of that name on any canvas that survives scene loads, or nothing.
     static Handle<SceneObject> FindTopmost(std::string_view name);
 
+    /// The component that an object of a view opened from the template must carry. A view without the object or the
+    /// component comes from a broken install, which stops the game naming the template, the object and the class.
+    template <class T>
+    static T& Needed(const Handle<SceneObject>& object, const std::string& templatePath, std::string_view name) {
+        if (object) {
+            if (const Handle<T> found = object->Get<T>()) return *found;
+        }
+        StopForLackOf(templatePath, name, TypeName(typeid(T)));
+    }
+
 private:
+    [[noreturn]] static void StopForLackOf(const std::string& templatePath, std::string_view name,
+                                           const std::string& type);
+
     SceneObject& CanvasOf(Layer layer);
 
     std::map<Layer, Handle<SceneObject>> _canvases;

@@ -18,7 +18,7 @@ public:
     Event<> Tapped;
     Event<> CloseTapped;
 
-    AdView& View() const { return *_view->Get<AdView>(); }
+    AdView& View() const { return *_adView; }
     /// A part of the view that this format needs. A template without it is a broken install, which stops the game.
     template <class Part>
     Part& Needed(OptionalHandle<Part> AdView::*part, std::string_view name) const {
@@ -39,6 +39,7 @@ private:
     const AdFormat& _format;
     const AdProduct& _product;
     Handle<SceneObject> _view;
+    Handle<AdView> _adView;
     std::string _templatePath;
     bool _wasSeen = false;
 };
