@@ -4,7 +4,11 @@
 #include "Engine/Core/Time.h"
 
 void Scroller::CheckNeeds() const {
-    _isRawImage ? RequireBeside<RawImage>(Owner(), "for _rawImg") : RequireBeside<Image>(Owner(), "for _img");
+    if (_isRawImage) {
+        RequireBeside<RawImage>(Owner(), "for _rawImg");
+    } else {
+        RequireBeside<Image>(Owner(), "for _img");
+    }
 }
 
 void Scroller::OnCreate() {
