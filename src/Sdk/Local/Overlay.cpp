@@ -32,7 +32,7 @@ Handle<SceneObject> Overlay::FindTopmost(std::string_view name) {
     return topmost;
 }
 
-void Overlay::StopForLackOf(const std::string& templatePath, std::string_view name, const std::string& type) {
+void Overlay::StopForLackOf(const std::string& templatePath, const std::string& name, const std::string& type) {
     const std::string reason =
         fmt::format("{}: there is no {} on the object {}", TemplateDocuments::TemplateFile(templatePath), type, name);
     App::Stop(reason);

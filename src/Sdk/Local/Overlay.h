@@ -21,17 +21,18 @@ public:
     static Handle<SceneObject> FindTopmost(std::string_view name);
 
     /// The component that an object of a view opened from the template must carry. A view without the object or the
-    /// component comes from a broken install, which stops the game naming the template, the object and the class.
+    /// component comes from a broken install, which stops the game naming the template, the object and the class. The
+    /// object is named by `name` where it may be missing, and otherwise by its path.
     template <class T>
-    static T& Needed(const Handle<SceneObject>& object, const std::string& templatePath, std::string_view name) {
+    static T& Needed(const Handle<SceneObject>& object, const std::string& templatePath, std::string_view name = {}) {
         if (object) {
             if (const Handle<T> found = object->Get<T>()) return *found;
         }
-        StopForLackOf(templatePath, name, TypeName(typeid(T)));
+        StopForLackOf(templatePath, name.empty() && object ? object->Path() : std::string(name), TypeName(typeid(T)));
     }
 
 private:
-    [[noreturn]] static void StopForLackOf(const std::string& templatePath, std::string_view name,
+    [[noreturn]] static void StopForLackOf(const std::string& templatePath, const std::string& name,
                                            const std::string& type);
 
     SceneObject& CanvasOf(Layer layer);

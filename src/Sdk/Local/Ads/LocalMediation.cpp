@@ -85,7 +85,7 @@ void LocalMediatedView::OnAppeared(ShownAd& shown) {
 void LocalMediatedView::Decorate(AdView& view) {
     const Vec2 size = view.body->GetRect().SizeDelta();
     view.GetRect().SetSizeDelta({std::max(size.x, _width), size.y});
-    Overlay::Needed<Image>(&view.Owner(), Format().templatePath, view.Owner().Path()).SetColor(_background);
+    Overlay::Needed<Image>(&view.Owner(), Format().templatePath).SetColor(_background);
 }
 
 LocalMediation::LocalMediation(AdSupply& supply)

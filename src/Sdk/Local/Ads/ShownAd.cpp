@@ -27,7 +27,7 @@ void ShownAd::Use(const std::string& templatePath) {
     Overlay::Close(_view);
     _templatePath = templatePath;
     _view = &_platform.overlay.Open(templatePath, _format.layer);
-    _adView = &Overlay::Needed<AdView>(_view, templatePath, _view->Path());
+    _adView = &Overlay::Needed<AdView>(_view, templatePath);
     View().Present(_product);
     View().body->Clicked.Add(this, &ShownAd::OnTap);
     // A full-screen advertisement can always be closed at once.
