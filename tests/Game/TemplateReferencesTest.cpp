@@ -3,6 +3,7 @@
 #include "App/PocketToys.h"
 #include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Scene/SceneLoader.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Types/TypeRegistry.h"
 #include "Host/AssetFolders.h"
 #include "Sdk/Local/StringTables.h"
@@ -207,6 +208,66 @@ TEST_F(TemplateReferencesTest, ATemplateWithoutOneOfItsReferencesIsRefusedNaming
             << file << " without " << reference.member.to_string();
     });
     EXPECT_GT(removed, 400);
+}
+
+// A name in a file means an object of what that file builds. One that the file has lost is refused, naming the file,
+// rather than found on another screen that has an object of that name.
+TEST_F(TemplateReferencesTest, ANameMeansAnObjectOfWhatItsFileBuilds) {
+    const struct {
+        const char* file;
+        const char* removed;
+        const char* refusal;
+    } losses[] = {
+        {"Prefabs/LanguageScreen", "/children/Choice/children/Next",
+         "LanguageScreen: field _btnNext: there is no object Next in what templates/Prefabs/LanguageScreen.json "
+         "builds"},
+        {"Widgets/ToyScreen", "/children/Interface/children/Back",
+         "GunInGameScreen: field _btnBack: there is no object Back in what templates/Prefabs/GunInGameScreen.json "
+         "builds"},
+        {"Widgets/LanguageRow", "/children/Tick",
+         "LanguageItem: field _greenTickObj: there is no object Tick in what templates/Widgets/LanguageRow.json "
+         "builds"},
+        {"Prefabs/BackgroundGalleryScreen", "/children/List/children/Rows",
+         "there is no object Rows in what templates/Widgets/List.json builds"},
+    };
+    TemporaryFolder assets;
+    fs::copy(SourceAssetFolder(), assets.Path(), fs::copy_options::recursive);
+    for (const auto& loss : losses) {
+        const std::string file = TemplateDocuments::TemplateFile(loss.file);
+        const std::string original = Files::Read(assets.Path() / file);
+        Json lost = ParseJson(original);
+        lost[Json::json_pointer(loss.removed)] = nullptr;
+        assets.Write(file, ToText(lost));
+        Relaunch(assets.Path());
+        EXPECT_THAT(Refusal([] { Resources::Current().BuildScene("Home"); }), testing::HasSubstr(loss.refusal))
+            << loss.file << " without " << loss.removed;
+        assets.Write(file, original);
+    }
+
+    // A file names its own objects from a part that it builds on a template, and that template's names stay its own,
+    // in an event binding too.
+    assets.Write("templates/Parts/Sparkler.json",
+                 R"({"rect": {}, "ParticleSystem": {"_sprites": ["effects/glow"]},
+                     "TouchArea": {"Clicked": ["Spark:ParticleSystem.Play", "ParticleSystem.Play"]},
+                     "children": {"Spark": {"ParticleSystem": {"_sprites": ["effects/glow"]}}}})");
+    Relaunch(assets.Path());
+    const std::pair<const char*, const char*> parts[] = {
+        {R"({"rect": {}, "children": {"List": {"template": "Widgets/List", "ScrollView": {"content": "Shelf"}},
+                                      "Shelf": {"rect": {}}}})",
+         "nothing"},
+        {R"({"rect": {}, "children": {"List": {"template": "Widgets/List", "children": {"Rows": null}},
+                                      "Rows": {"rect": {}}}})",
+         "object Broken/List of templates/Widgets/List.json: ScrollView: field content: there is no object Rows in "
+         "what "
+         "templates/Widgets/List.json builds"},
+        {R"({"rect": {}, "children": {"Part": {"template": "Parts/Sparkler", "children": {"Spark": null}},
+                                      "Spark": {"ParticleSystem": {"_sprites": ["effects/glow"]}}}})",
+         "TouchArea: field Clicked: there is no object Spark in what templates/Parts/Sparkler.json builds"},
+        {R"({"rect": {}, "ParticleSystem": {"_sprites": ["effects/glow"]},
+             "children": {"Part": {"template": "Parts/Sparkler", "ParticleSystem": null}}})",
+         "TouchArea: field Clicked: there is no ParticleSystem to call in what templates/Parts/Sparkler.json builds"},
+    };
+    for (const auto& [text, refusal] : parts) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal)) << text;
 }
 
 // What an object's code walks or takes from elsewhere must be there when it is built: each entry of a list, even of one

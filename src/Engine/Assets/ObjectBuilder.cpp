@@ -44,7 +44,7 @@ void ReadRect(RectTransform& rect, Json fields) {
     fields.erase("anchor");
     fields.erase("inset");
     if (!anchor.is_null()) DataError::At("field anchor", [&] { ApplyAnchor(rect, ReadAs<std::string>(anchor)); });
-    ReadFields(rect, fields, &rect.Owner());
+    ReadFields(rect, fields, {.object = &rect.Owner()});
     if (inset.is_null()) return;
     const Vec4 sides = DataError::At("field inset", [&] { return ReadAs<Vec4>(inset); });
     rect.SetOffsets({sides[0], sides[3]}, {-sides[2], -sides[1]});
@@ -58,7 +58,7 @@ public:
         Populate(*root, description);
         for (const Unread& unread : _unread) {
             DataError::At(Place(unread.component->Owner(), unread.key), [&] {
-                ReadFields(*unread.component, *unread.fields, &unread.component->Owner());
+                ReadFields(*unread.component, *unread.fields, {&unread.component->Owner(), unread.writers});
                 CheckReferences(*unread.component);
             });
         }
@@ -74,6 +74,7 @@ private:
         Component* component;
         std::string key;
         const Json* fields;
+        const Json* writers;  ///< Of the fields, as TemplateDocuments::kWriters says.
     };
 
     /// The object, with the template that it comes from, if it or one above it does.
@@ -87,14 +88,17 @@ private:
 
     void Populate(SceneObject& object, const Json& description) {
         if (!description.is_object()) throw DataError("object " + object.Path() + ": expected an object");
+        const auto found = description.find(TemplateDocuments::kWriters);
+        const Json* writers = found == description.end() ? nullptr : &*found;
         for (const auto& member : description.items()) {
-            if (member.value().is_null()) continue;
+            if (member.value().is_null() || member.key() == TemplateDocuments::kWriters) continue;
             if (member.key() == TemplateDocuments::kOrigin && member.value().is_string()) {
                 _origins[&object] = member.value().get<std::string>();
             } else if (member.key() == "children" && member.value().is_object()) {
                 AddChildren(object, member.value());
             } else {
-                DataError::At(Place(object, member.key()), [&] { ReadMember(object, member.key(), member.value()); });
+                DataError::At(Place(object, member.key()),
+                              [&] { ReadMember(object, member.key(), member.value(), writers); });
             }
         }
     }
@@ -106,16 +110,23 @@ private:
         }
     }
 
-    void ReadMember(SceneObject& object, const std::string& key, const Json& value) {
+    /// `writers` are those of the object's members, as TemplateDocuments::kWriters says.
+    void ReadMember(SceneObject& object, const std::string& key, const Json& value, const Json* writers) {
         if (key == "children") throw DataError("expected an object");
         if (object.GetKind() == Kind::Scene) throw DataError("a scene has nothing but children");
         if (key == "active") return object.SetActive(ReadAs<bool>(value));
         if (key == "layer") return object.SetLayer(ReadAs<int>(value));
         if (key == "rect") return ReadRect(object.GetRect(), value);
-        if (key == "transform") return ReadFields(object.GetTransform(), value, &object);
+        if (key == "transform") return ReadFields(object.GetTransform(), value, {&object, WritersOf(writers, key)});
         auto component = TypeRegistry::Create<Component>(key);
         if (dynamic_cast<Transform*>(component.get())) throw DataError("write \"transform\" or \"rect\" instead");
-        _unread.push_back({&object.Add(std::move(component)), key, &value});
+        _unread.push_back({&object.Add(std::move(component)), key, &value, WritersOf(writers, key)});
+    }
+
+    static const Json* WritersOf(const Json* writers, const std::string& key) {
+        if (!writers) return nullptr;
+        const auto found = writers->find(key);
+        return found == writers->end() ? nullptr : &*found;
     }
 
     std::vector<Unread> _unread;

@@ -1,6 +1,9 @@
 #include "Engine/Assets/References.h"
 
 #include <deque>
+#include <unordered_map>
+
+#include <fmt/core.h>
 
 #include "Engine/Assets/Resources.h"
 #include "Engine/Scene/Component.h"
@@ -22,29 +25,55 @@ SceneObject* FindBeneath(SceneObject& top, std::string_view name) {
     return nullptr;
 }
 
-/// Looks beneath the scope, then beneath each of its parents in turn.
-SceneObject* FindNearest(SceneObject& scope, std::string_view name) {
-    if (SceneObject* found = FindBeneath(scope, name)) return found;
-    if (scope.Parent()) return FindNearest(*scope.Parent(), name);
-    return scope.Scene() ? FindBeneath(*scope.Scene(), name) : nullptr;
+/// The file that wrote a name, and how far above the object that holds it the object stands that this file builds.
+struct Writer {
+    int levels = 0;
+    std::string_view file;
+};
+
+/// The parent, or the scene for an object at the top of one.
+SceneObject* Above(SceneObject& object) {
+    if (object.Parent() || object.GetKind() == SceneObject::Kind::Scene) return object.Parent();
+    return object.Scene();
 }
 
-SceneObject* FindByPath(SceneObject& scope, std::string_view path) {
-    if (path == ".") return &scope;
+/// Where a name is looked for: from this object up to `top`, the object that the file which wrote it builds.
+struct Scope {
+    Scope(SceneObject* object, const Writer& writer) : object(object), top(object), file(writer.file) {
+        for (int level = 0; level < writer.levels && top && Above(*top); ++level) top = Above(*top);
+    }
+
+    /// For a complaint: " in what templates/Widgets/List.json builds".
+    std::string InWhatItBuilds() const { return file.empty() ? "" : fmt::format(" in what {} builds", file); }
+
+    SceneObject* object;
+    SceneObject* top;
+    std::string_view file;
+};
+
+/// Looks beneath the object, then beneath each parent in turn, up to the top.
+SceneObject* FindNearest(SceneObject& object, std::string_view name, const SceneObject* top) {
+    if (SceneObject* found = FindBeneath(object, name)) return found;
+    SceneObject* above = &object == top ? nullptr : Above(object);
+    return above ? FindNearest(*above, name, top) : nullptr;
+}
+
+SceneObject* FindByPath(SceneObject& object, std::string_view path, const SceneObject* top) {
+    if (path == ".") return &object;
     const auto slash = path.rfind('/');
-    if (slash == path.npos) return FindNearest(scope, path);
-    SceneObject* above = FindByPath(scope, path.substr(0, slash));
+    if (slash == path.npos) return FindNearest(object, path, top);
+    SceneObject* above = FindByPath(object, path.substr(0, slash), top);
     return above ? FindBeneath(*above, path.substr(slash + 1)) : nullptr;
 }
 
-SceneObject& FindObject(SceneObject* scope, const std::string& path) {
+SceneObject& FindObject(const Scope& scope, const std::string& path) {
     if (path.starts_with('@')) return Resources::Current().LoadTemplate(path.substr(1));
-    SceneObject* found = scope ? FindByPath(*scope, path) : nullptr;
-    if (!found) throw DataError("there is no object " + path);
+    SceneObject* found = scope.object ? FindByPath(*scope.object, path, scope.top) : nullptr;
+    if (!found) throw DataError("there is no object " + path + scope.InWhatItBuilds());
     return *found;
 }
 
-void LinkReference(Value handle, const TypeShape::Reference& shape, const Json& json, SceneObject* scope) {
+void LinkReference(Value handle, const TypeShape::Reference& shape, const Json& json, const Scope& scope) {
     if (json.is_null()) return;
     const std::string& path = TextOf(json);
     if (shape.isAsset) {
@@ -59,17 +88,17 @@ void LinkReference(Value handle, const TypeShape::Reference& shape, const Json& 
     throw DataError(path + " is no " + TypeName(*shape.target));
 }
 
-Component& FindAtOrAbove(SceneObject* object, const TypeInfo& type) {
-    for (; object; object = object->Parent()) {
+Component& FindAtOrAbove(SceneObject* object, const TypeInfo& type, const Scope& scope) {
+    for (; object; object = object == scope.top ? nullptr : object->Parent()) {
         for (const auto& component : object->Components()) {
             if (type.As<TypeShape::Record>()->cast(*component)) return *component;
         }
     }
-    throw DataError("there is no " + type.name + " to call");
+    throw DataError("there is no " + type.name + " to call" + scope.InWhatItBuilds());
 }
 
 /// Reads "Class.Method" or "Object:Class.Method".
-EventBindings::Binding ReadBinding(const std::string& text, const TypeShape::Signal& signal, SceneObject* scope) {
+EventBindings::Binding ReadBinding(const std::string& text, const TypeShape::Signal& signal, const Scope& scope) {
     const auto colon = text.find(':');
     const std::string call = text.substr(colon + 1);
     const auto dot = call.rfind('.');
@@ -79,11 +108,11 @@ EventBindings::Binding ReadBinding(const std::string& text, const TypeShape::Sig
     if (method->parameter && (!signal.argument || *method->parameter != *signal.argument)) {
         throw DataError(call + " takes an argument that the event does not carry");
     }
-    SceneObject* start = colon == text.npos ? scope : &FindObject(scope, text.substr(0, colon));
-    return {&FindAtOrAbove(start, *type), method->call};
+    SceneObject* start = colon == text.npos ? scope.object : &FindObject(scope, text.substr(0, colon));
+    return {&FindAtOrAbove(start, *type, scope), method->call};
 }
 
-void Link(Value value, const Json& json, SceneObject* scope) {
+void Link(Value value, const Json& json, const Scope& scope) {
     if (const auto* reference = value.type->As<TypeShape::Reference>()) {
         return LinkReference(value, *reference, json, scope);
     }
@@ -91,6 +120,27 @@ void Link(Value value, const Json& json, SceneObject* scope) {
     const auto& signal = *value.type->As<TypeShape::Signal>();
     for (const Json& text : json) {
         signal.bindings(value.address).bindings.push_back(ReadBinding(TextOf(text), signal, scope));
+    }
+}
+
+using Writers = std::unordered_map<const Json*, Writer>;
+
+void NoteWriter(const Json& value, const Writer& writer, Writers& writers) {
+    writers[&value] = writer;
+    if (value.is_structured()) {
+        for (const Json& part : value) NoteWriter(part, writer, writers);
+    }
+}
+
+/// Finds the writer of each value of the fields in their mirror, which stops at the values that one file wrote whole.
+void NoteWriters(const Json& fields, const Json& mirror, Writers& writers) {
+    if (mirror.is_array() && mirror.size() == 2 && mirror[0].is_number_integer() && mirror[1].is_string()) {
+        return NoteWriter(fields, {mirror[0].get<int>(), mirror[1].get_ref<const std::string&>()}, writers);
+    }
+    if (!fields.is_object() || !mirror.is_object()) return;
+    for (const auto& member : fields.items()) {
+        if (const auto found = mirror.find(member.key()); found != mirror.end())
+            NoteWriters(member.value(), *found, writers);
     }
 }
 
@@ -124,7 +174,13 @@ void CheckReferences(Object& object) {
         RequireSet(value.Field(field), std::string(field.name), records);
 }
 
-void ReadFields(Object& object, const Json& fields, SceneObject* scope) {
-    const ValueReader reader{.link = [scope](Value value, const Json& json) { Link(value, json, scope); }};
+void ReadFields(Object& object, const Json& fields, Naming naming) {
+    Writers writers;
+    if (naming.writers) NoteWriters(fields, *naming.writers, writers);
+    const Writer unwritten;
+    const ValueReader reader{.link = [&](Value value, const Json& json) {
+        const auto writer = writers.find(&json);
+        Link(value, json, Scope(naming.object, writer == writers.end() ? unwritten : writer->second));
+    }};
     reader.Read(TypeRegistry::Describe(object), fields);
 }

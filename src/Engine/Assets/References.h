@@ -3,9 +3,17 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Types/Json.h"
 
+/// Where the names in a component's fields are looked for: beneath its object, then beneath each parent in turn, up to
+/// the object that the file which wrote the name builds. `writers` mirrors the fields, as TemplateDocuments::kWriters
+/// says; without it, only beneath the object. An asset has neither.
+struct Naming {
+    SceneObject* object = nullptr;
+    const Json* writers = nullptr;
+};
+
 /// Sets the described fields of a component or an asset, and resolves the references and event bindings among them.
-/// Object names are looked up from `scope`, which is null for an asset. Throws DataError.
-void ReadFields(Object& object, const Json& fields, SceneObject* scope);
+/// Throws DataError.
+void ReadFields(Object& object, const Json& fields, Naming naming);
 
 /// Throws DataError for a described reference that is empty, unless it is one that may be, and for an empty reference
 /// in a list. A file that leaves one empty is broken: the code relies on it. An asset's records are its file's, and are

@@ -86,7 +86,7 @@ std::unique_ptr<Asset> Resources::ReadData(const std::string& file) {
     return DataError::At(file, [&] {
         if (!document.is_object() || document.size() != 1) throw DataError("expected one member, named by its class");
         auto asset = TypeRegistry::Create<Asset>(document.begin().key());
-        ReadFields(*asset, document.front(), nullptr);
+        ReadFields(*asset, document.front(), {});
         CheckReferences(*asset);
         asset->CheckNeeds();
         return asset;

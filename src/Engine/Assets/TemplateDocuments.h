@@ -17,14 +17,21 @@ public:
     const Json& Read(const std::string& file);
 
     /// Lays the object over the template that its "template" member names, and does the same for its children. The
-    /// template's file is left in the member kOrigin, so that a fault of the object can name it.
-    Json Expand(Json object);
+    /// template's file is left in the member kOrigin, so that a fault of the object can name it. `file` is the one that
+    /// the object comes from, if any.
+    Json Expand(Json object, const std::string& file = "");
 
     static constexpr const char* kOrigin = "$template";
+    /// Beside the members of an object that set fields, a mirror of them, with [levels, file] in place of each value:
+    /// the file that wrote it, and how many levels above this object stands the object that this file builds. A name
+    /// in a file means an object of what that file builds, and this is where its search ends.
+    static constexpr const char* kWriters = "$writers";
 
     static std::string TemplateFile(const std::string& name) { return "templates/" + name + ".json"; }
 
 private:
+    Json ExpandTemplates(Json object);
+
     std::filesystem::path _assetFolder;
     std::recursive_mutex _mutex;
     std::map<std::string, Json> _documents;
