@@ -171,20 +171,26 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
 /// The game on a copy of its installed files, one of which is broken.
 struct BrokenInstallTest : GameTest {
     /// Consent is asked for only on the road to it, and a toast is brought up by the offer of the Wi-Fi settings.
-    enum class Road { Loading, Home, French, Consent, Toast };
+    enum class Road { Loading, Home, French, Consent, Toast, Gun };
     enum class Damage { Edited, Pipe, Huge };
 
     struct Case {
         bool isBaked;  ///< Whether the file is one that the build makes.
         std::string file;
-        std::string removedText;  ///< Empty to empty the whole file.
+        std::string removedText;  ///< Empty to empty the whole file, unless a member is left out.
         Road road;                ///< How far the game gets before it needs the file.
         std::string reason;
         Damage damage = Damage::Edited;
+        std::string leftOut = "";  ///< A JSON pointer to a member of the file that is set to null.
     };
 
     static void Break(const std::filesystem::path& file, const Case& broken) {
-        std::string text = broken.removedText.empty() ? "" : Files::Read(file);
+        std::string text = broken.removedText.empty() && broken.leftOut.empty() ? "" : Files::Read(file);
+        if (!broken.leftOut.empty()) {
+            Json document = ParseJson(text);
+            document[Json::json_pointer(broken.leftOut)] = nullptr;
+            text = ToText(document);
+        }
         if (const auto at = text.find(broken.removedText); at != text.npos) text.erase(at, broken.removedText.size());
         std::filesystem::remove(file);
         if (broken.damage == Damage::Pipe) {
@@ -198,9 +204,12 @@ struct BrokenInstallTest : GameTest {
     struct Stop {
         std::string failure;
         std::string logged;  ///< The line of the game's log that tells it.
+        std::vector<std::string> exceptions;
+        Json showing;  ///< At the end of the road, for a case that plays on.
     };
 
-    /// Plays until the game stops by itself, on a data folder of its own, and gives why it did.
+    /// Plays until the game stops by itself, on a data folder of its own, and gives why it did. A case without a reason
+    /// plays on to the end of its road.
     Stop PlayUntilItStops(const Case& broken) {
         TemporaryFolder source;
         TemporaryFolder baked;
@@ -218,9 +227,14 @@ struct BrokenInstallTest : GameTest {
         try {
             game.emplace(data.Path(), HeadlessHost::Options{}, assets);
             for (const std::string& command : Commands(broken.road)) {
-                if (!game->HasQuit()) game->Execute(command);
+                if (game->HasQuit()) break;
+                const Json answer = game->Execute(command);
+                for (const Json& event : answer["events"]) {
+                    if (event["kind"] == "exception") stop.exceptions.push_back(event["text"]);
+                }
             }
-            EXPECT_TRUE(game->HasQuit());
+            EXPECT_EQ(game->HasQuit(), !broken.reason.empty());
+            if (!game->HasQuit()) stop.showing = game->Execute("showing")["value"];
             stop.failure = game->Failure().value_or("");
             game.reset();
         } catch (const std::runtime_error& error) {
@@ -238,11 +252,16 @@ struct BrokenInstallTest : GameTest {
         if (road == Road::Toast) {
             commands.insert(commands.end(), {"network none", "wait 1", "tap NoInternetPopup._okButton", "wait 1"});
         }
-        if (road == Road::Home) {
+        if (road == Road::Home || road == Road::Gun) {
             commands.insert(commands.end(),
                             {"tap LanguageItem[0]", "tap LanguageScreen._btnNext", "wait 1", "tap ad.close",
                              "tap IntroductionScreen._btnNext", "tap IntroductionScreen._btnNext",
                              "tap IntroductionScreen._btnStart", "wait 2"});
+        }
+        if (road == Road::Gun) {
+            commands.insert(commands.end(),
+                            {"tap HomeScreen._btnGun", "wait 1", "tap ad.close", "tap GunItem[0]._btnOnClick", "wait 1",
+                             "tap ad.close", "tap 0.5,0.5", "wait 1", "tap GunInGameScreen._btnBack", "wait 1"});
         }
         return commands;
     }
@@ -301,6 +320,36 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
         const Stop stop = PlayUntilItStops(broken);
         EXPECT_THAT(stop.failure, testing::HasSubstr(broken.reason)) << broken.file;
         EXPECT_THAT(stop.logged, testing::HasSubstr(broken.reason)) << broken.file;
+    }
+}
+
+// A manager that the scene lacks is made with the defaults of its class, and only if they give it what its code needs:
+// else the game stops, naming the scene, the manager and what it lacks.
+TEST_F(BrokenInstallTest, AManagerThatTheSceneLacksIsMadeOnlyIfItsDefaultsWillDo) {
+    const std::pair<const char*, const char*> managers[] = {
+        {"/children/Data",
+         "DataManager, and one with the defaults of its class cannot do: the list GameConfigsList is empty"},
+        {"/children/Audio",
+         "Framework.AudioManager, and one with the defaults of its class cannot do: the list _soundClipList is empty"},
+        {"/children/Pools",
+         "PoolManager, and one with the defaults of its class cannot do: the reference poolAsset is empty"},
+        {"/children/Camera",
+         "CameraController, and one with the defaults of its class cannot do: the reference _currentMainCamera is "
+         "empty"},
+        {"/children/Toy",
+         "GameController, and one with the defaults of its class cannot do: the reference BackgroundGameplay is empty"},
+        {"/children/Vibration", ""},
+    };
+    for (const auto& [member, lack] : managers) {
+        const std::string reason = *lack ? std::string("scenes/Home.json holds no ") + lack : "";
+        const Case broken{false, "scenes/Home.json", "", Road::Gun, reason, Damage::Edited, member};
+        const Stop stop = PlayUntilItStops(broken);
+        EXPECT_THAT(stop.failure, testing::HasSubstr(reason)) << member;
+        EXPECT_THAT(stop.logged, testing::HasSubstr(reason)) << member;
+        if (reason.empty()) {
+            EXPECT_THAT(stop.exceptions, testing::IsEmpty());
+            EXPECT_EQ(stop.showing, Json::array({"GunGalleryScreen"}));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Storage/Preferences.h"
+#include "Framework/FrameworkComponents.h"
 #include "Framework/Scripts/Network/DeviceInfo.h"
 #include "Framework/Scripts/Network/InternetChecker.h"
 #include "Sdk/ConsentSdk.h"
@@ -13,7 +14,10 @@ using testing::IsEmpty;
 
 class ConsentTest : public LocalServicesTest {
 protected:
-    ConsentTest() { RegisterServiceTypes(); }
+    ConsentTest() {
+        RegisterFrameworkComponents();
+        RegisterServiceTypes();
+    }
 
     void Launch(std::string_view settings = "{}") {
         StartLocalServices(settings);
