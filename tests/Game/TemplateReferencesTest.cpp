@@ -267,6 +267,22 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
         {R"({"rect": {}, "Image": {}, "Joystick": {"_background": ".", "_handle": "Knob", "_hideVisual": true},
              "children": {"Knob": {"rect": {}}}})",
          "Joystick: the object _handle has no Image"},
+        {R"({"template": "Prefabs/IntroductionScreen", "IntroductionScreen": {"_listDot": ["Dot1", "Dot2"]}})",
+         "IntroductionScreen: the list _listDot holds 2 entries, and needs exactly 3"},
+        {R"({"template": "Prefabs/IntroductionScreen",
+             "IntroductionScreen": {"_listTab": ["GunPage", "SaberPage", "VapePage", "GunPage"]}})",
+         "IntroductionScreen: the list _listTab holds 4 entries, and needs exactly 3"},
+        {R"({"template": "Prefabs/IntroductionScreen",
+             "IntroductionScreen": {"_listContentTab": ["GunPage/Content", "SaberPage/Content"]}})",
+         "IntroductionScreen: the list _listContentTab holds 2 entries, and needs exactly 3"},
+        {R"({"template": "Sabers/Saber", "SaberController": {"_thunderEffectList": ["Thunder"]}})",
+         "SaberController: the list _thunderEffectList holds 1 entry, and needs at least 2"},
+        {R"({"template": "Vapes/Vape", "VapeController": {"_shortSmokeFx": ["Plain/ShortLeft"]}})",
+         "VapeController: the list _shortSmokeFx holds 1 entry, and needs at least 2"},
+        {R"({"template": "Vapes/Vape", "VapeController": {"_shortSmokeFx_MC": ["Rainbow/ShortRight"]}})",
+         "VapeController: the list _shortSmokeFx_MC holds 1 entry, and needs at least 2"},
+        {R"({"rect": {}, "Text": {}, "TextAnim": {"_contents": []}})",
+         "TextAnim: the list _contents holds 0 entries, and needs at least 1"},
     };
     for (const auto& [text, refusal] : cases) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal));
 }
