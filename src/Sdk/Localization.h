@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,15 @@ public:
     virtual void SelectLocale(int index) = 0;
     /// Throws DataError when the selected language has no such label.
     virtual const std::string& Translate(const std::string& key) const = 0;
+    /// The first available language that has no such label, or none when all have it. Throws DataError or IoError.
+    virtual std::optional<std::string> LanguageWithout(const std::string& key) const = 0;
 };
 
 /// Keeps the text on its object in the selected language.
 class LocalizedText : public Component {
 public:
-    void CheckNeeds() const override { RequireBeside<Text>(Owner(), "to translate"); }
+    /// Its key must be in every language, as the player may select any of them.
+    void CheckNeeds() const override;
 
 private:
     void OnCreate() override {

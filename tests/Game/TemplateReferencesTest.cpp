@@ -41,6 +41,9 @@ struct TemplateReferencesTest : LocalServicesTest {
         StartLocalServices();
     }
 
+    /// A label's key must be in every language when it is built.
+    const StringTables installedLanguages{SourceAssetFolder() / "strings"};
+
     /// The templates that others build on, and that may need what those add.
     static std::set<std::string> Bases() {
         std::set<std::string> bases;
@@ -271,8 +274,15 @@ TEST_F(TemplateReferencesTest, ANameMeansAnObjectOfWhatItsFileBuilds) {
 }
 
 // What an object's code walks or takes from elsewhere must be there when it is built: each entry of a list, even of one
-// that may be empty, what it takes from beside it, and what it needs of a template that it names.
+// that may be empty, what it takes from beside it, what it needs of a template that it names, as many entries as it
+// reads, and a label in every language.
 TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt) {
+    TemporaryFolder languages;
+    fs::copy(SourceAssetFolder() / "strings", languages.Path());
+    Json russian = ReadJsonFile(languages.Path() / "ru.json");
+    russian.erase("rate_text");
+    languages.Write("ru.json", ToText(russian));
+    const StringTables strings(languages.Path());
     const std::pair<const char*, const char*> cases[] = {
         {R"({"rect": {}, "SafeArea": {"panels": [".", null]}})", "SafeArea: the reference _panels[1] is empty"},
         {R"({"template": "Ads/NativeCard", "ItemNativeAds": {"bigImage": null}})",
@@ -328,6 +338,25 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
         {R"({"rect": {}, "Image": {}, "Joystick": {"_background": ".", "_handle": "Knob", "_hideVisual": true},
              "children": {"Knob": {"rect": {}}}})",
          "Joystick: the object _handle has no Image"},
+        {R"({"template": "Prefabs/IntroductionScreen", "IntroductionScreen": {"_listDot": ["Dot1", "Dot2"]}})",
+         "IntroductionScreen: the list _listDot holds 2 entries, and needs exactly 3"},
+        {R"({"template": "Prefabs/IntroductionScreen",
+             "IntroductionScreen": {"_listTab": ["GunPage", "SaberPage", "VapePage", "GunPage"]}})",
+         "IntroductionScreen: the list _listTab holds 4 entries, and needs exactly 3"},
+        {R"({"template": "Prefabs/IntroductionScreen",
+             "IntroductionScreen": {"_listContentTab": ["GunPage/Content", "SaberPage/Content"]}})",
+         "IntroductionScreen: the list _listContentTab holds 2 entries, and needs exactly 3"},
+        {R"({"template": "Sabers/Saber", "SaberController": {"_thunderEffectList": ["Thunder"]}})",
+         "SaberController: the list _thunderEffectList holds 1 entry, and needs at least 2"},
+        {R"({"template": "Vapes/Vape", "VapeController": {"_shortSmokeFx": ["Plain/ShortLeft"]}})",
+         "VapeController: the list _shortSmokeFx holds 1 entry, and needs at least 2"},
+        {R"({"template": "Vapes/Vape", "VapeController": {"_shortSmokeFx_MC": ["Rainbow/ShortRight"]}})",
+         "VapeController: the list _shortSmokeFx_MC holds 1 entry, and needs at least 2"},
+        {R"({"rect": {}, "Text": {}, "TextAnim": {"_contents": []}})",
+         "TextAnim: the list _contents holds 0 entries, and needs at least 1"},
+        {R"({"template": "Widgets/Label"})", "LocalizedText: the key is empty"},
+        {R"({"template": "Widgets/Label", "LocalizedText": {"key": "rate_text"}})",
+         "LocalizedText: the language ru has no label for the key rate_text"},
     };
     for (const auto& [text, refusal] : cases) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal));
 }

@@ -33,3 +33,21 @@ template <class T>
 void RequireBeside(const SceneObject& object, const std::string& purpose) {
     if (!object.Get<T>()) throw DataError("there is no " + TypeName(typeid(T)) + " on the object " + purpose);
 }
+
+/// What a list that holds too few or too many entries is refused with.
+inline std::string LengthComplaint(const std::string& list, std::size_t held, const std::string& needed) {
+    return "the list " + list + " holds " + std::to_string(held) + (held == 1 ? " entry" : " entries") +
+           ", and needs " + needed;
+}
+
+/// Throws DataError unless a described list holds as many entries as its code reads: "the list _listDot holds 2
+/// entries, and needs exactly 3", "the list _thunderEffectList holds 1 entry, and needs at least 2".
+template <class List>
+void RequireExactly(const List& list, const std::string& name, std::size_t count) {
+    if (list.size() != count) throw DataError(LengthComplaint(name, list.size(), "exactly " + std::to_string(count)));
+}
+
+template <class List>
+void RequireAtLeast(const List& list, const std::string& name, std::size_t count) {
+    if (list.size() < count) throw DataError(LengthComplaint(name, list.size(), "at least " + std::to_string(count)));
+}

@@ -18,6 +18,9 @@ public:
         return static_cast<Service&>(*_instances.back());
     }
 
+    /// The current one, or null when there is none.
+    static Service* Find() { return _instances.empty() ? nullptr : &Current(); }
+
 protected:
     Ambient() { _instances.push_back(this); }
     ~Ambient() { std::erase(_instances, this); }

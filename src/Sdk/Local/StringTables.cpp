@@ -36,7 +36,7 @@ StringTables::StringTables(std::filesystem::path folder)
 void StringTables::SelectLocale(int index) {
     if (index < 0 || index >= std::ssize(_locales)) throw IndexError("There is no language " + std::to_string(index));
     if (_locales[index] == _selected) return;
-    _labels = ReadInstalled<decltype(_labels)>(_folder / (_locales[index] + ".json"));
+    _labels = ReadInstalled<Labels>(_folder / (_locales[index] + ".json"));
     _selected = _locales[index];
     LocaleChanged.Raise();
 }
@@ -45,4 +45,19 @@ const std::string& StringTables::Translate(const std::string& key) const {
     const auto found = _labels.find(key);
     if (found == _labels.end()) throw DataError("The language " + _selected + " has no label " + key);
     return found->second;
+}
+
+std::optional<std::string> StringTables::LanguageWithout(const std::string& key) const {
+    const std::vector<Labels>& all = AllLabels();
+    for (std::size_t language = 0; language < all.size(); ++language) {
+        if (!all[language].contains(key)) return _locales[language];
+    }
+    return std::nullopt;
+}
+
+const std::vector<StringTables::Labels>& StringTables::AllLabels() const {
+    if (!_allLabels.empty()) return _allLabels;
+    std::vector<Labels> all;
+    for (const std::string& locale : _locales) all.push_back(ReadInstalled<Labels>(_folder / (locale + ".json")));
+    return _allLabels = std::move(all);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Scene/Transform.h"
 
@@ -11,14 +12,19 @@ public:
     static constexpr int kPlainMode = 0;
     static constexpr int kUltimateMode = 1;
 
+    void CheckNeeds() const override { RequireAtLeast(_thunderEffectList, "_thunderEffectList", kThunders); }
+
     /// Lights the blade. Any mode but the ultimate one is plain.
     virtual void Fire(int mode);
     virtual void StopFire();
     void ActiveUltimateMode(bool isActive) { _isUltimate = isActive; }
 
 protected:
+    /// The thunder plays the first effect, and the first two when it is double.
+    static constexpr int kThunders = 2;
+
     std::vector<Handle<Transform>> _lightBlade;
-    std::vector<Handle<ParticleSystem>> _thunderEffectList;  ///< At least two.
+    std::vector<Handle<ParticleSystem>> _thunderEffectList;
     Handle<Transform> _utilmateEffect;
     bool _isFire = false;
     bool _isUltimate = false;

@@ -23,6 +23,11 @@ constexpr float kJuiceAlpha = 0.5f;
 
 }  // namespace
 
+void VapeController::CheckNeeds() const {
+    RequireAtLeast(_shortSmokeFx, "_shortSmokeFx", kShortPuffs);
+    RequireAtLeast(_shortSmokeFx_MC, "_shortSmokeFx_MC", kShortPuffs);
+}
+
 Handle<VapeController> VapeController::InPlay() {
     const Handle<SceneObject> toy = GameController::Instance()->gameController;
     return toy ? toy->Get<VapeController>() : nullptr;
@@ -77,7 +82,7 @@ void VapeController::Cough() {
 
 void VapeController::VapeExhale(float time) {
     if (time < kLongDrawSeconds) {
-        _index = (_index + 1) % 2;
+        _index = (_index + 1) % kShortPuffs;
         StartTask(Breathe(_shortSmokeFx.at(_index), _shortSmokeFx_MC.at(_index), ESound::blow_15));
     } else {
         StartTask(Breathe(_longSmokeFx, _longSmokeFx_MC, ESound::blow_30));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/Transform.h"
@@ -14,6 +15,7 @@ public:
     /// The vape that is being played, if the toy is one.
     static Handle<VapeController> InPlay();
 
+    void CheckNeeds() const override;
     void Init(const VapeConfigData& config);
 
     void Touch();
@@ -30,10 +32,13 @@ public:
     bool IsLocked() const { return _isLocking || _isRefilling; }
 
 protected:
+    /// The short puffs take turns.
+    static constexpr int kShortPuffs = 2;
+
     Handle<Transform> _juiceTrans;     ///< Full at local y 0.
     Handle<Transform> _outJuiceTrans;  ///< Where the juice is when the tank is empty.
     Handle<SpriteRenderer> _spriteJuice;
-    std::vector<Handle<ParticleSystem>> _shortSmokeFx;  ///< Two, used in turn.
+    std::vector<Handle<ParticleSystem>> _shortSmokeFx;
     Handle<ParticleSystem> _longSmokeFx;
     Handle<ParticleSystem> _coughtSmokeFx;
     Handle<Sprite> _spriteWhite;

@@ -9,7 +9,10 @@
 /// Shows its texts in turn on the label of its object.
 class TextAnim : public Component {
 public:
-    void CheckNeeds() const override { RequireBeside<Text>(Owner(), "for _tmp"); }
+    void CheckNeeds() const override {
+        RequireBeside<Text>(Owner(), "for _tmp");
+        RequireAtLeast(_contents, "_contents", 1);
+    }
 
 private:
     void OnCreate() override { _tmp = Get<Text>(); }

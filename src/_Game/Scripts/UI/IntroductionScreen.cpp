@@ -18,6 +18,12 @@ void IntroductionScreen::OnInit(UIManager& uiManager) {
     _goNative->SetActive(false);
 }
 
+void IntroductionScreen::CheckNeeds() const {
+    RequireExactly(_listDot, "_listDot", kPages);
+    RequireExactly(_listTab, "_listTab", kPages);
+    RequireExactly(_listContentTab, "_listContentTab", kPages);
+}
+
 void IntroductionScreen::OnShow() {
     ScreenBase::OnShow();
     _goNative->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Assets/References.h"
 #include "Engine/UI/Button.h"
 #include "_Game/Scripts/UI/Core/UIBase.h"
 
@@ -11,13 +12,15 @@ public:
     void OnInit(UIManager& uiManager) override;
     void OnShow() override;
     void OnHide() override;
+    void CheckNeeds() const override;
 
     /// Shows that page's content and hides the others'.
     void ActiveContent(int id);
     void NextTab();
 
 private:
-    static constexpr int kLastPage = 2;
+    static constexpr int kPages = 3;
+    static constexpr int kLastPage = kPages - 1;
 
     void Next();
     void Start();
