@@ -1,10 +1,12 @@
 #include <set>
+#include <stdexcept>
 
 #include "App/PocketToys.h"
 #include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Scene/SceneLoader.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Types/TypeRegistry.h"
+#include "Engine/UI/ScrollView.h"
 #include "Host/AssetFolders.h"
 #include "Sdk/Local/StringTables.h"
 #include "Support/LocalServicesTest.h"
@@ -12,6 +14,7 @@
 #include "_Game/Scripts/Configs/LightSaberConfig.h"
 #include "_Game/Scripts/Configs/VapeConfig.h"
 #include "_Game/Scripts/Data/DataManager.h"
+#include "_Game/Scripts/Data/MiniGameData.h"
 #include "_Game/Scripts/Data/SavedSwitches.h"
 #include "_Game/Scripts/Gameplay/SaberController.h"
 #include "_Game/Scripts/Manager/GameController.h"
@@ -27,6 +30,7 @@
 #include "_Game/Scripts/UI/Saber/LightSaberGalleryScreen.h"
 #include "_Game/Scripts/UI/Saber/LightSaberInGameScreen.h"
 #include "_Game/Scripts/UI/SettingsPopup.h"
+#include "_Game/Scripts/UI/Vape/ItemJuice.h"
 #include "_Game/Scripts/UI/Vape/VapeGalleryScreen.h"
 #include "_Game/Scripts/UI/Vape/VapeInGameScreen.h"
 
@@ -115,20 +119,22 @@ struct TemplateReferencesTest : LocalServicesTest {
         return broken;
     }
 
-    /// Shows the in-game screen of the toy that the template carries, if it carries one, and puts a copy of it in play
-    /// there, as a card does. Null for anything else.
-    static Handle<SceneObject> PlayAsToy(SceneObject& original) {
+    /// The in-game screen of the toy's kind, if it is a toy.
+    static Handle<UIBase> ScreenOf(const SceneObject& toy) {
         UIManager& ui = *UIManager::Instance();
-        if (original.Get<GunController>()) {
-            ui.ShowScreen<GunInGameScreen>();
-        } else if (original.Get<SaberController>()) {
-            ui.ShowScreen<LightSaberInGameScreen>();
-        } else if (original.Get<VapeController>()) {
-            ui.ShowScreen<VapeInGameScreen>();
-        } else {
-            return nullptr;
-        }
-        return &GameController::Instance()->CreateGameController(original);
+        if (toy.Get<GunController>()) return ui.GetScreen<GunInGameScreen>();
+        if (toy.Get<SaberController>()) return ui.GetScreen<LightSaberInGameScreen>();
+        if (toy.Get<VapeController>()) return ui.GetScreen<VapeInGameScreen>();
+        return nullptr;
+    }
+
+    /// Shows the in-game screen of the toy that the template carries, if it carries one, and puts a copy of it in play
+    /// there. Null for anything else.
+    static Handle<SceneObject> PlayAsToy(SceneObject& original) {
+        const Handle<UIBase> screen = ScreenOf(original);
+        if (!screen) return nullptr;
+        screen->OnShow();
+        return &PutInPlay(original);
     }
 
     /// An in-game screen plays with a toy of its kind: the first that is installed.
@@ -139,7 +145,111 @@ struct TemplateReferencesTest : LocalServicesTest {
         if (dynamic_cast<const LightSaberInGameScreen*>(&screen))
             toy = data.GetItems<LightSaberConfig>().front().SaberObj.Get();
         if (dynamic_cast<const VapeInGameScreen*>(&screen)) toy = data.GetItems<VapeConfig>().front().VapeObj.Get();
-        if (toy) GameController::Instance()->CreateGameController(*toy);
+        if (toy) PutInPlay(*toy);
+    }
+
+    /// Puts a copy of the toy in play, as a card does. A gun is loaded as the first gun's card loads its own, with a
+    /// magazine that lasts through every mode.
+    static SceneObject& PutInPlay(SceneObject& toy) {
+        SceneObject& copy = GameController::Instance()->CreateGameController(toy);
+        if (const Handle<GunController> gun = copy.Get<GunController>()) {
+            const DataManager& data = *DataManager::Instance();
+            gun->Init(data.GetItems<GunConfig>().front(), data.GetData<MiniGameData>());
+        }
+        return copy;
+    }
+
+    /// Plays the toy in play in each of its modes but the first, on the screen that it is played on.
+    void PlayEveryOtherMode(UIBase& screen) {
+        if (auto* gun = dynamic_cast<GunInGameScreen*>(&screen)) PlayEveryGunMode(*gun);
+        if (auto* saber = dynamic_cast<LightSaberInGameScreen*>(&screen)) PlayEverySaberMode(*saber);
+        if (auto* vape = dynamic_cast<VapeInGameScreen*>(&screen)) PlayEveryVapeMode(*vape);
+    }
+
+    /// Fires in Hold and in Shake, and leaves the gun in Single with a full magazine, reloaded as the refill popup
+    /// does.
+    void PlayEveryGunMode(GunInGameScreen& screen) {
+        ChooseFiringMode(screen, ShotingMode::HOLD);
+        Hold(0.5);
+        ChooseFiringMode(screen, ShotingMode::SHAKE);
+        host.SetAcceleration({2, 0, 0});  // a jolt, and then the phone at rest
+        RunFrames();
+        host.SetAcceleration({0, -1, 0});
+        RunSeconds(0.3);
+        ChooseFiringMode(screen, ShotingMode::SINGLE);
+        GameController::Refill_Action.Raise();
+        RunSeconds(1.1);
+    }
+
+    void ChooseFiringMode(GunInGameScreen& screen, ShotingMode mode) {
+        for (const Handle<GunBtnShotingType>& button : ComponentsUnder<GunBtnShotingType>(screen.Owner())) {
+            if (button->ShotingMode == mode) Tap(CenterOf(button->Owner()));
+        }
+        // The buttons set the mode of the screen that the game registers, which a copy in play is not.
+        screen.ShotingMode = mode;
+    }
+
+    /// Holds the saber in ultimate until it thunders, and switches ultimate off again. The energy, which every saber of
+    /// the run shares, is refilled as the refill popup does.
+    void PlayEverySaberMode(LightSaberInGameScreen& screen) {
+        const Vec2 ultimate = CenterOf(Named(screen.Owner(), "Ultimate"));
+        RunSeconds(0.2);  // the buttons take half a second to come back after a release
+        Tap(ultimate);
+        Hold(2.1);  // the first thunder comes two seconds after the press
+        GameController::Refill_Action.Raise();
+        RunSeconds(1);
+        Tap(ultimate);
+    }
+
+    /// Draws long on the multicolour juice, and chooses the first juice again, which is chosen to begin with.
+    void PlayEveryVapeMode(VapeInGameScreen& screen) {
+        const std::vector<Handle<ItemJuice>> juices = ComponentsUnder<ItemJuice>(screen.Owner());
+        ChooseJuice(screen, *juices.back());  // the list ends with the multicolour juice
+        RunSeconds(1);                        // the short puff of the first press locks the vape for 1.5 s
+        Hold(1.1);                            // a draw of a second or more puffs long
+        ChooseJuice(screen, *juices.front());
+    }
+
+    void ChooseJuice(VapeInGameScreen& screen, ItemJuice& juice) {
+        Tap(CenterOf(Named(screen.Owner(), "Juice")));
+        RunSeconds(0.5);                                                            // the list opens
+        juice.Owner().GetInParents<ScrollView>()->Reveal(juice.Owner().GetRect());  // as a player scrolls to it
+        Tap(CenterOf(juice.Owner()));
+        CloseAnyAd();
+        // A chip's choice waits for the screen that the game registers to show, which a copy in play is not.
+        juice.ChangeColorJuice();
+    }
+
+    /// Presses the middle of the screen, and draws the frame before the release.
+    void Hold(double seconds) {
+        const Vec2 middle = CenterOf(UIManager::Instance()->Owner());
+        Press(middle);
+        RunSeconds(seconds);
+        runtime->Draw();
+        Release(middle);
+    }
+
+    void CloseAnyAd() {
+        if (local->FindTarget("ad.close")) TapTarget("ad.close");
+    }
+
+    template <class T>
+    static std::vector<Handle<T>> ComponentsUnder(SceneObject& root) {
+        std::vector<Handle<T>> found;
+        root.ForEachInTree([&](const SceneObject& object) {
+            if (const Handle<T> component = object.Get<T>()) found.push_back(component);
+        });
+        return found;
+    }
+
+    /// The first object of that name in the tree.
+    static SceneObject& Named(SceneObject& root, std::string_view name) {
+        SceneObject* found = nullptr;
+        root.ForEachInTree([&](SceneObject& object) {
+            if (!found && object.Name() == name) found = &object;
+        });
+        if (!found) throw std::runtime_error("There is no " + std::string(name) + " under " + root.Path());
+        return *found;
     }
 
     /// Leaves the running game as the sweep found it, on the language screen with no toy, whatever a press led to.
@@ -423,7 +533,8 @@ TEST_F(TemplateReferencesTest, AnItemListThatNamesATemplateWithoutItsToyIsRefuse
 // A template without a reference that it may leave empty is built, shown and played in the running game without an
 // exception, or refused as it is built, naming the reference, where something else that it holds needs it. Playing is a
 // press at the middle of the screen, held for half a second: it fires a gun, lights a saber and draws a vape, and taps
-// whatever a screen has there.
+// whatever a screen has there. A toy is then played in each of its other modes: a gun in Hold and in Shake, a saber in
+// ultimate until it thunders, and a vape drawn long on the multicolour juice.
 TEST_F(TemplateReferencesTest, ATemplateWithoutAReferenceThatItMayLeaveEmptyPlaysOnOrIsRefusedNamingIt) {
     const StringTables strings(SourceAssetFolder() / "strings");
     const SavedSwitches switches;
@@ -448,6 +559,7 @@ TEST_F(TemplateReferencesTest, ATemplateWithoutAReferenceThatItMayLeaveEmptyPlay
             return;
         }
         Handle<SceneObject> object = PlayAsToy(*built);
+        const Handle<UIBase> toyScreen = object ? ScreenOf(*object) : nullptr;
         if (!object) object = &World::Current().Place(std::move(built), document.contains("rect") ? &screens : &world);
         const Handle<UIBase> screen = object->Get<UIBase>();
         if (screen) {
@@ -460,8 +572,9 @@ TEST_F(TemplateReferencesTest, ATemplateWithoutAReferenceThatItMayLeaveEmptyPlay
         RunSeconds(0.5);
         Release(middle);
         RunSeconds(0.5);
-        if (local->FindTarget("ad.close")) TapTarget("ad.close");
+        CloseAnyAd();
         runtime->Draw();
+        if (const Handle<UIBase> playedOn = toyScreen ? toyScreen : screen) PlayEveryOtherMode(*playedOn);
         if (screen) {
             EXPECT_NO_THROW(screen->OnHide());
         }
