@@ -292,6 +292,8 @@ TEST_F(TemplateReferencesTest, AScreenOrPopupThatTheSceneDoesNotListIsRefusedNam
     screenLeftOut[lists / "_arrScreens"].erase(2);
     Json popupsLeftOut = home;
     popupsLeftOut[lists].erase("_arrPopups");
+    Json popupOutside = home;
+    popupOutside["children"]["Stray"] = ParseJson(R"({"template": "Prefabs/RateUsPopup"})");
     const struct {
         const char* scene;
         Json document;
@@ -303,6 +305,9 @@ TEST_F(TemplateReferencesTest, AScreenOrPopupThatTheSceneDoesNotListIsRefusedNam
         {"PopupsLeftOut", popupsLeftOut,
          "scenes/PopupsLeftOut.json: object Interface: UIManager: the popup Interface/Popups/SettingsPopup is in the "
          "scene but not in _arrPopups"},
+        {"PopupOutside", popupOutside,
+         "scenes/PopupOutside.json: object Interface: UIManager: the popup Stray is in the scene but not in "
+         "_arrPopups"},
         {"NothingPlaced", ParseJson(R"({"children": {"Interface": {"rect": {}, "Canvas": {}, "UIManager": {}}}})"),
          "nothing"},
     };
