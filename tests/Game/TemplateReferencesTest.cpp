@@ -223,17 +223,19 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
         {R"({"rect": {}, "Scroller": {"_isRawImage": true}, "Image": {}})",
          "Scroller: there is no RawImage on the object for _rawImg"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_itemGunPrefab": "@Cards/VapeItem"}})",
-         "GunGalleryScreen: the template _itemGunPrefab has no GunItem"},
+         "GunGalleryScreen: the template _itemGunPrefab (templates/Cards/VapeItem.json) has no GunItem"},
         {R"({"template": "Prefabs/BackgroundGalleryScreen",
              "BackgroundGalleryScreen": {"_itemCharBGPrefab": "@Cards/GunItem"}})",
-         "BackgroundGalleryScreen: the template _itemCharBGPrefab has no BackgroundItem"},
+         "BackgroundGalleryScreen: the template _itemCharBGPrefab (templates/Cards/GunItem.json) has no "
+         "BackgroundItem"},
         {R"({"template": "Prefabs/LightSaberGalleryScreen",
              "LightSaberGalleryScreen": {"_lightSaberPrefab": "@Cards/GunItem"}})",
-         "LightSaberGalleryScreen: the template _lightSaberPrefab has no ItemLightSaber"},
+         "LightSaberGalleryScreen: the template _lightSaberPrefab (templates/Cards/GunItem.json) has no "
+         "ItemLightSaber"},
         {R"({"template": "Prefabs/VapeGalleryScreen", "VapeGalleryScreen": {"_vapePrefab": "@Cards/GunItem"}})",
-         "VapeGalleryScreen: the template _vapePrefab has no VapeItem"},
+         "VapeGalleryScreen: the template _vapePrefab (templates/Cards/GunItem.json) has no VapeItem"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_nativePrefab": "@Ads/Parts/NativeSlot"}})",
-         "GunGalleryScreen: the template _nativePrefab has no NativeAdsLoadOnce"},
+         "GunGalleryScreen: the template _nativePrefab (templates/Ads/Parts/NativeSlot.json) has no NativeAdsLoadOnce"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_scrollRect": "Rows"}})",
          "GunGalleryScreen: the object _scrollRect has no ScrollView"},
         {R"({"template": "Prefabs/LightSaberGalleryScreen", "LightSaberGalleryScreen": {"_scollRect": "Rows"}})",
@@ -340,11 +342,12 @@ TEST_F(TemplateReferencesTest, AnItemListThatNamesATemplateWithoutItsToyIsRefuse
                  R"({"VapeConfig": {"ListItem": [{"Icon": "guns/sidekick", "VapeObj": "@Sabers/Saber"}]}})");
     Relaunch(assets.Path());
     EXPECT_EQ(Refusal([] { Resources::Current().Load<GunConfig>("Guns"); }),
-              "data/Guns.json: the template ListItem[1].GunObj has no GunController");
+              "data/Guns.json: the template ListItem[1].GunObj (templates/Vapes/Pen.json) has no GunController");
     EXPECT_EQ(Refusal([] { Resources::Current().Load<LightSaberConfig>("LightSabers"); }),
-              "data/LightSabers.json: the template ListItem[0].SaberObj has no SaberController");
+              "data/LightSabers.json: the template ListItem[0].SaberObj (templates/Guns/Sidekick.json) has no "
+              "SaberController");
     EXPECT_EQ(Refusal([] { Resources::Current().Load<VapeConfig>("Vapes"); }),
-              "data/Vapes.json: the template ListItem[0].VapeObj has no VapeController");
+              "data/Vapes.json: the template ListItem[0].VapeObj (templates/Sabers/Saber.json) has no VapeController");
 }
 
 // A template without a reference that it may leave empty is built, shown and played in the running game without an
