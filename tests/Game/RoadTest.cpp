@@ -6,6 +6,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/GameTest.h"
+#include "Sdk/AdServerSdk.h"
 #include "Sdk/Local/Ads/AdView.h"
 #include "Sdk/Local/Overlay.h"
 #include "Sdk/Localization.h"
@@ -193,6 +194,13 @@ TEST_F(RoadTest, AdProductsWithoutPicturesFillTheNativeSlotsAndTheFullScreenAds)
         ++bound;
     }
     EXPECT_GT(bound, 9);
+
+    // The local server gives the advertisement of such a product no main picture, rather than an empty one.
+    std::shared_ptr<NativeAd> native;
+    AdServerSdk::Current().LoadNative("unit", {}, {[&](auto ad) { native = ad; }, [](auto) {}});
+    Wait(1);
+    ASSERT_TRUE(native);
+    EXPECT_THAT(native->GetAssets().images, IsEmpty());
 }
 
 TEST_F(RoadTest, EveryModelHasItsPictureAndItsSound) {

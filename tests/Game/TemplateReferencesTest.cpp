@@ -404,17 +404,19 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
         {R"({"rect": {}, "Scroller": {"_isRawImage": true}, "Image": {}})",
          "Scroller: there is no RawImage on the object for _rawImg"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_itemGunPrefab": "@Cards/VapeItem"}})",
-         "GunGalleryScreen: the template _itemGunPrefab has no GunItem"},
+         "GunGalleryScreen: the template _itemGunPrefab (templates/Cards/VapeItem.json) has no GunItem"},
         {R"({"template": "Prefabs/BackgroundGalleryScreen",
              "BackgroundGalleryScreen": {"_itemCharBGPrefab": "@Cards/GunItem"}})",
-         "BackgroundGalleryScreen: the template _itemCharBGPrefab has no BackgroundItem"},
+         "BackgroundGalleryScreen: the template _itemCharBGPrefab (templates/Cards/GunItem.json) has no "
+         "BackgroundItem"},
         {R"({"template": "Prefabs/LightSaberGalleryScreen",
              "LightSaberGalleryScreen": {"_lightSaberPrefab": "@Cards/GunItem"}})",
-         "LightSaberGalleryScreen: the template _lightSaberPrefab has no ItemLightSaber"},
+         "LightSaberGalleryScreen: the template _lightSaberPrefab (templates/Cards/GunItem.json) has no "
+         "ItemLightSaber"},
         {R"({"template": "Prefabs/VapeGalleryScreen", "VapeGalleryScreen": {"_vapePrefab": "@Cards/GunItem"}})",
-         "VapeGalleryScreen: the template _vapePrefab has no VapeItem"},
+         "VapeGalleryScreen: the template _vapePrefab (templates/Cards/GunItem.json) has no VapeItem"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_nativePrefab": "@Ads/Parts/NativeSlot"}})",
-         "GunGalleryScreen: the template _nativePrefab has no NativeAdsLoadOnce"},
+         "GunGalleryScreen: the template _nativePrefab (templates/Ads/Parts/NativeSlot.json) has no NativeAdsLoadOnce"},
         {R"({"template": "Prefabs/GunGalleryScreen", "GunGalleryScreen": {"_scrollRect": "Rows"}})",
          "GunGalleryScreen: the object _scrollRect has no ScrollView"},
         {R"({"template": "Prefabs/LightSaberGalleryScreen", "LightSaberGalleryScreen": {"_scollRect": "Rows"}})",
@@ -436,6 +438,18 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
          "LightSaberInGameScreen: the object _btnUltimate has no Image"},
         {R"({"template": "Prefabs/RefillPopUp", "RefillPopUp": {"_boardTrans": "."}})",
          "RefillPopUp: the object _boardTrans is not in a MediumRectangleRoom"},
+        {R"({"template": "Prefabs/SettingsPopup", "CanvasGroup": null})",
+         "SettingsPopup: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/RefillPopUp", "CanvasGroup": null})",
+         "RefillPopUp: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/GunGalleryScreen", "CanvasGroup": null})",
+         "GunGalleryScreen: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/GunInGameScreen", "CanvasGroup": null})",
+         "GunInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/LightSaberInGameScreen", "CanvasGroup": null})",
+         "LightSaberInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/VapeInGameScreen", "CanvasGroup": null})",
+         "VapeInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
         {R"({"rect": {}, "MediumRectangleRoom": {}})", "MediumRectangleRoom: it is not in a screen or a popup"},
         {R"({"rect": {}, "HoldToTriggerButton": {}})",
          "HoldToTriggerButton: there is no Button on the object for _button"},
@@ -480,6 +494,8 @@ TEST_F(TemplateReferencesTest, AScreenOrPopupThatTheSceneDoesNotListIsRefusedNam
     screenLeftOut[lists / "_arrScreens"].erase(2);
     Json popupsLeftOut = home;
     popupsLeftOut[lists].erase("_arrPopups");
+    Json popupOutside = home;
+    popupOutside["children"]["Stray"] = ParseJson(R"({"template": "Prefabs/RateUsPopup"})");
     const struct {
         const char* scene;
         Json document;
@@ -491,6 +507,9 @@ TEST_F(TemplateReferencesTest, AScreenOrPopupThatTheSceneDoesNotListIsRefusedNam
         {"PopupsLeftOut", popupsLeftOut,
          "scenes/PopupsLeftOut.json: object Interface: UIManager: the popup Interface/Popups/SettingsPopup is in the "
          "scene but not in _arrPopups"},
+        {"PopupOutside", popupOutside,
+         "scenes/PopupOutside.json: object Interface: UIManager: the popup Stray is in the scene but not in "
+         "_arrPopups"},
         {"NothingPlaced", ParseJson(R"({"children": {"Interface": {"rect": {}, "Canvas": {}, "UIManager": {}}}})"),
          "nothing"},
     };
@@ -523,11 +542,12 @@ TEST_F(TemplateReferencesTest, AnItemListThatNamesATemplateWithoutItsToyIsRefuse
                  R"({"VapeConfig": {"ListItem": [{"Icon": "guns/sidekick", "VapeObj": "@Sabers/Saber"}]}})");
     Relaunch(assets.Path());
     EXPECT_EQ(Refusal([] { Resources::Current().Load<GunConfig>("Guns"); }),
-              "data/Guns.json: the template ListItem[1].GunObj has no GunController");
+              "data/Guns.json: the template ListItem[1].GunObj (templates/Vapes/Pen.json) has no GunController");
     EXPECT_EQ(Refusal([] { Resources::Current().Load<LightSaberConfig>("LightSabers"); }),
-              "data/LightSabers.json: the template ListItem[0].SaberObj has no SaberController");
+              "data/LightSabers.json: the template ListItem[0].SaberObj (templates/Guns/Sidekick.json) has no "
+              "SaberController");
     EXPECT_EQ(Refusal([] { Resources::Current().Load<VapeConfig>("Vapes"); }),
-              "data/Vapes.json: the template ListItem[0].VapeObj has no VapeController");
+              "data/Vapes.json: the template ListItem[0].VapeObj (templates/Sabers/Saber.json) has no VapeController");
 }
 
 // A template without a reference that it may leave empty is built, shown and played in the running game without an

@@ -1,5 +1,7 @@
 #include "Engine/Assets/Resources.h"
 
+#include <algorithm>
+
 #include "Engine/Assets/AudioClip.h"
 #include "Engine/Assets/ObjectBuilder.h"
 #include "Engine/Assets/References.h"
@@ -100,6 +102,11 @@ SceneObject& Resources::LoadTemplate(const std::string& path) {
             return DataError::At(file, [&] { return BuildObject(path.substr(path.rfind('/') + 1), document); });
         });
     });
+}
+
+std::optional<std::string> Resources::TemplateFileOf(const SceneObject& object) const {
+    const auto loaded = std::ranges::find_if(_loaded, [&](const auto& entry) { return entry.second.get() == &object; });
+    return loaded == _loaded.end() ? std::nullopt : std::optional(loaded->first);
 }
 
 std::unique_ptr<SceneObject> Resources::BuildScene(const std::string& name) {

@@ -39,6 +39,8 @@ public:
 
     /// The object of "templates/<path>.json". It never comes alive; Instantiate copies it.
     SceneObject& LoadTemplate(const std::string& path);
+    /// The file of a template that LoadTemplate gave, or nothing for any other object.
+    std::optional<std::string> TemplateFileOf(const SceneObject& object) const;
 
     /// The root of a new, sleeping scene.
     std::unique_ptr<SceneObject> BuildScene(const std::string& name);

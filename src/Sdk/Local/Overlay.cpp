@@ -32,9 +32,9 @@ Handle<SceneObject> Overlay::FindTopmost(std::string_view name) {
     return topmost;
 }
 
-void Overlay::StopForLackOf(const std::string& templatePath, const std::string& name, const std::string& type) {
+void Overlay::StopForLackOf(const std::string& templatePath, const std::string& object, const std::string& lack) {
     const std::string reason =
-        fmt::format("{}: there is no {} on the object {}", TemplateDocuments::TemplateFile(templatePath), type, name);
+        fmt::format("{}: object {}: {}", TemplateDocuments::TemplateFile(templatePath), object, lack);
     App::Stop(reason);
     throw DataError(reason);
 }

@@ -28,13 +28,15 @@ public:
         if (object) {
             if (const Handle<T> found = object->Get<T>()) return *found;
         }
-        StopForLackOf(templatePath, name.empty() && object ? object->Path() : std::string(name), TypeName(typeid(T)));
+        StopForLackOf(templatePath, name.empty() && object ? object->Path() : std::string(name),
+                      "there is no " + TypeName(typeid(T)));
     }
+    /// Stops the game for a view that lacks what its code takes from it, as a file that is refused names its fault:
+    /// "templates/Ads/Local/Banner.json: object Overlay/Banner: there is no Image".
+    [[noreturn]] static void StopForLackOf(const std::string& templatePath, const std::string& object,
+                                           const std::string& lack);
 
 private:
-    [[noreturn]] static void StopForLackOf(const std::string& templatePath, const std::string& name,
-                                           const std::string& type);
-
     SceneObject& CanvasOf(Layer layer);
 
     std::map<Layer, Handle<SceneObject>> _canvases;

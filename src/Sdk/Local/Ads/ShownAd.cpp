@@ -1,10 +1,6 @@
 #include "Sdk/Local/Ads/ShownAd.h"
 
-#include <fmt/core.h>
-
-#include "Engine/Assets/TemplateDocuments.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Runtime/App.h"
 #include "Engine/Scene/World.h"
 #include "Sdk/DeviceBridge.h"
 
@@ -36,13 +32,6 @@ void ShownAd::Use(const std::string& templatePath) {
     View().close->Clicked.Add(this, [this] {
         if (MarkSeen()) CloseTapped.Raise();
     });
-}
-
-void ShownAd::StopForLackOf(std::string_view part) const {
-    const std::string reason = fmt::format("{}: object {}: AdView: the reference {} is empty",
-                                           TemplateDocuments::TemplateFile(_templatePath), _view->Path(), part);
-    App::Stop(reason);
-    throw DataError(reason);
 }
 
 void ShownAd::Report(const char* state) const {

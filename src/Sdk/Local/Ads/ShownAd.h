@@ -23,13 +23,13 @@ public:
     template <class Part>
     Part& Needed(OptionalHandle<Part> AdView::*part, std::string_view name) const {
         if (Part* found = (View().*part).Get()) return *found;
-        StopForLackOf(name);
+        Overlay::StopForLackOf(_templatePath, _view->Path(),
+                               "AdView: the reference " + std::string(name) + " is empty");
     }
     /// Replaces its view with another of the same product.
     void Use(const std::string& templatePath);
 
 private:
-    [[noreturn]] void StopForLackOf(std::string_view part) const;
     void Report(const char* state) const;
     /// Returns whether this object outlived the event.
     bool MarkSeen();

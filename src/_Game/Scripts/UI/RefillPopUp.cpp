@@ -18,6 +18,7 @@ Tween& Resize(Transform& board, float scale, Ease ease) {
 }  // namespace
 
 void RefillPopUp::CheckNeeds() const {
+    PopupBase::CheckNeeds();
     if (!_boardTrans->Owner().GetInParents<MediumRectangleRoom>())
         throw DataError("the object _boardTrans is not in a MediumRectangleRoom");
 }

@@ -8,6 +8,7 @@
 #include "_Game/Scripts/UI/HomeScreen.h"
 
 void GalleryScreen::CheckNeeds() const {
+    NativeAdScreen::CheckNeeds();
     RequireComponent<NativeAdsLoadOnce>(_nativePrefab->Owner(), "the template _nativePrefab");
 }
 

@@ -1,9 +1,14 @@
 #include "_Game/Scripts/UI/Core/UIBase.h"
 
+#include "Engine/Assets/References.h"
 #include "Framework/AudioManager/Scripts/AudioManager.h"
 #include "Services/Ads/Mediation/AdsManager.h"
 #include "_Game/Scripts/UI/Core/UIManager.h"
 #include "_Game/Scripts/Utility/FrameWorkUtility.h"
+
+void UIBase::CheckNeeds() const {
+    RequireBeside<CanvasGroup>(Owner(), "for _canvasGroup");
+}
 
 void UIBase::OnInit(UIManager& uiManager) {
     _canvasGroup = Get<CanvasGroup>();

@@ -12,6 +12,8 @@ BOOST_DEFINE_ENUM_CLASS(EUILayer, Screen, Popup, AlwaysOnTop)
 /// while it is hidden.
 class UIBase : public Component {
 public:
+    /// Its object must carry the canvas group that shows and hides it. A subclass that checks more calls this too.
+    void CheckNeeds() const override;
     /// Leaves it hidden.
     virtual void OnInit(UIManager& uiManager);
     virtual void OnShow();

@@ -11,6 +11,7 @@
 
 // The hiding button shows its state in its picture.
 void GunInGameScreen::CheckNeeds() const {
+    ToyScreen::CheckNeeds();
     RequireComponent<Image>(_btnHide->Owner(), "the object _btnHide");
 }
 

@@ -25,6 +25,7 @@ constexpr float kRefillSeconds = 1;
 
 // The ultimate button shows its state in its picture.
 void LightSaberInGameScreen::CheckNeeds() const {
+    ToyScreen::CheckNeeds();
     RequireComponent<Image>(_btnUltimate->Owner(), "the object _btnUltimate");
 }
 

@@ -28,6 +28,7 @@ const Vec2 kClosedJuiceList(236, 0);
 
 // The zoom button shows its state in its picture, and closing the juice list scrolls it back to the top.
 void VapeInGameScreen::CheckNeeds() const {
+    ToyScreen::CheckNeeds();
     RequireComponent<Image>(_btnZoom->Owner(), "the object _btnZoom");
     RequireComponent<ScrollView>(_scrollJuice->Owner(), "the object _scrollJuice");
 }
