@@ -450,6 +450,8 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
          "LightSaberInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
         {R"({"template": "Prefabs/VapeInGameScreen", "CanvasGroup": null})",
          "VapeInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
+        {R"({"template": "Prefabs/IntroductionScreen", "CanvasGroup": null})",
+         "IntroductionScreen: there is no CanvasGroup on the object for _canvasGroup"},
         {R"({"rect": {}, "MediumRectangleRoom": {}})", "MediumRectangleRoom: it is not in a screen or a popup"},
         {R"({"rect": {}, "HoldToTriggerButton": {}})",
          "HoldToTriggerButton: there is no Button on the object for _button"},

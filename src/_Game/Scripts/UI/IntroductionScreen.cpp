@@ -19,6 +19,7 @@ void IntroductionScreen::OnInit(UIManager& uiManager) {
 }
 
 void IntroductionScreen::CheckNeeds() const {
+    ScreenBase::CheckNeeds();
     RequireExactly(_listDot, "_listDot", kPages);
     RequireExactly(_listTab, "_listTab", kPages);
     RequireExactly(_listContentTab, "_listContentTab", kPages);
