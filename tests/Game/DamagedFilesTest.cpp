@@ -170,8 +170,9 @@ TEST_F(DamagedSceneTest, IsRefusedOrRunsButNeverCrashes) {
 
 /// The game on a copy of its installed files, one of which is broken.
 struct BrokenInstallTest : GameTest {
-    /// Consent is asked for only on the road to it, and a toast is brought up by the offer of the Wi-Fi settings.
-    enum class Road { Loading, Home, French, Consent, Toast, Gun };
+    /// Consent is asked for only on the road to it, and a toast is brought up by the offer of the Wi-Fi settings. Every
+    /// language is read as the first scene is built, as each label is checked against all of them.
+    enum class Road { Loading, Home, Consent, Toast, Gun };
     enum class Damage { Edited, Pipe, Huge };
 
     struct Case {
@@ -248,7 +249,6 @@ struct BrokenInstallTest : GameTest {
     /// Pictures and texts are drawn only for a screenshot, and what failed there stops the game in the next frame.
     std::vector<std::string> Commands(Road road) const {
         std::vector<std::string> commands = {"wait 12", "tap ad.close"};
-        if (road == Road::French) commands.insert(commands.end(), {"tap LanguageItem[3]", "wait 1"});
         if (road == Road::Toast) {
             commands.insert(commands.end(), {"network none", "wait 1", "tap NoInternetPopup._okButton", "wait 1"});
         }
@@ -312,7 +312,7 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
         {false, "templates/Services/Toast.json", ",\n      \"Text\": { \"size\": 42, \"color\": \"#0B0E1A\" }",
          Road::Toast, "templates/Services/Toast.json: object Message: there is no Text"},
         {true, "fonts/NotoSans-Bold.ttf", "", Road::Loading, "fonts/NotoSans-Bold.ttf: "},
-        {false, "strings/fr.json", "", Road::French, "strings/fr.json: [json.exception.parse_error.101]"},
+        {false, "strings/fr.json", "", Road::Loading, "strings/fr.json: [json.exception.parse_error.101]"},
         {false, "strings/en.json", "", Road::Loading, "strings/en.json: [json.exception.parse_error.101]"},
         {false, "strings/locales.json", "", Road::Loading, "strings/locales.json: [json.exception.parse_error.101]"},
     };
@@ -366,7 +366,7 @@ TEST_F(BrokenInstallTest, AFileThatIsNoPlainFileOfItsKindStopsTheGameAtOnce) {
         {false, "data/Guns.json", Road::Loading},
         {false, "templates/Prefabs/HomeScreen.json", Road::Loading},
         {false, "local_services.json", Road::Loading},
-        {false, "strings/fr.json", Road::French},
+        {false, "strings/fr.json", Road::Loading},
     };
     for (const auto& [isBaked, file, road] : files) {
         for (const auto& [damage, reason] :
