@@ -326,29 +326,35 @@ TEST_F(BrokenInstallTest, AFileThatCannotBeLoadedStopsTheGameWithItsName) {
 // A manager that the scene lacks is made with the defaults of its class, and only if they give it what its code needs:
 // else the game stops, naming the scene, the manager and what it lacks.
 TEST_F(BrokenInstallTest, AManagerThatTheSceneLacksIsMadeOnlyIfItsDefaultsWillDo) {
-    const std::pair<const char*, const char*> managers[] = {
-        {"/children/Data",
+    const struct {
+        const char* file;
+        const char* member;
+        const char* lack;  ///< Empty for a manager that plays on.
+    } managers[] = {
+        {"scenes/Home.json", "/children/Data",
          "DataManager, and one with the defaults of its class cannot do: the list GameConfigsList is empty"},
-        {"/children/Audio",
+        {"scenes/Home.json", "/children/Audio",
          "Framework.AudioManager, and one with the defaults of its class cannot do: the list _soundClipList is empty"},
-        {"/children/Pools",
+        {"scenes/Home.json", "/children/Pools",
          "PoolManager, and one with the defaults of its class cannot do: the reference poolAsset is empty"},
-        {"/children/Camera",
+        {"scenes/Home.json", "/children/Camera",
          "CameraController, and one with the defaults of its class cannot do: the reference _currentMainCamera is "
          "empty"},
-        {"/children/Toy",
+        {"scenes/Home.json", "/children/Toy",
          "GameController, and one with the defaults of its class cannot do: the reference BackgroundGameplay is empty"},
-        {"/children/Vibration", ""},
+        {"scenes/Home.json", "/children/Vibration", ""},
+        {"templates/Services/Services.json", "/CustomAdsManager", ""},
+        {"templates/Services/Services.json", "/NativeRequestController", ""},
     };
-    for (const auto& [member, lack] : managers) {
+    for (const auto& [file, member, lack] : managers) {
         const std::string reason = *lack ? std::string("scenes/Home.json holds no ") + lack : "";
-        const Case broken{false, "scenes/Home.json", "", Road::Gun, reason, Damage::Edited, member};
+        const Case broken{false, file, "", Road::Gun, reason, Damage::Edited, member};
         const Stop stop = PlayUntilItStops(broken);
         EXPECT_THAT(stop.failure, testing::HasSubstr(reason)) << member;
         EXPECT_THAT(stop.logged, testing::HasSubstr(reason)) << member;
         if (reason.empty()) {
-            EXPECT_THAT(stop.exceptions, testing::IsEmpty());
-            EXPECT_EQ(stop.showing, Json::array({"GunGalleryScreen"}));
+            EXPECT_THAT(stop.exceptions, testing::IsEmpty()) << member;
+            EXPECT_EQ(stop.showing, Json::array({"GunGalleryScreen"})) << member;
         }
     }
 }
