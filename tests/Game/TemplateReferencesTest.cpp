@@ -438,20 +438,6 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
          "LightSaberInGameScreen: the object _btnUltimate has no Image"},
         {R"({"template": "Prefabs/RefillPopUp", "RefillPopUp": {"_boardTrans": "."}})",
          "RefillPopUp: the object _boardTrans is not in a MediumRectangleRoom"},
-        {R"({"template": "Prefabs/SettingsPopup", "CanvasGroup": null})",
-         "SettingsPopup: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/RefillPopUp", "CanvasGroup": null})",
-         "RefillPopUp: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/GunGalleryScreen", "CanvasGroup": null})",
-         "GunGalleryScreen: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/GunInGameScreen", "CanvasGroup": null})",
-         "GunInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/LightSaberInGameScreen", "CanvasGroup": null})",
-         "LightSaberInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/VapeInGameScreen", "CanvasGroup": null})",
-         "VapeInGameScreen: there is no CanvasGroup on the object for _canvasGroup"},
-        {R"({"template": "Prefabs/IntroductionScreen", "CanvasGroup": null})",
-         "IntroductionScreen: there is no CanvasGroup on the object for _canvasGroup"},
         {R"({"rect": {}, "MediumRectangleRoom": {}})", "MediumRectangleRoom: it is not in a screen or a popup"},
         {R"({"rect": {}, "HoldToTriggerButton": {}})",
          "HoldToTriggerButton: there is no Button on the object for _button"},
@@ -485,6 +471,13 @@ TEST_F(TemplateReferencesTest, AnObjectWithoutWhatItsCodeNeedsIsRefusedNamingIt)
          "LocalizedText: the language ru has no label for the key rate_text"},
     };
     for (const auto& [text, refusal] : cases) EXPECT_THAT(BuildRefusal(text), testing::HasSubstr(refusal));
+
+    // Every screen and popup shows and hides by its canvas group, whatever else its class checks.
+    for (const char* view : {"SettingsPopup", "RefillPopUp", "GunGalleryScreen", "GunInGameScreen",
+                             "LightSaberInGameScreen", "VapeInGameScreen", "IntroductionScreen"}) {
+        EXPECT_THAT(BuildRefusal(fmt::format(R"({{"template": "Prefabs/{}", "CanvasGroup": null}})", view)),
+                    testing::HasSubstr(std::string(view) + ": there is no CanvasGroup on the object for _canvasGroup"));
+    }
 }
 
 // Only the screens and popups that the registry lists are initialised, and so hidden: one that the scene places and
