@@ -1,7 +1,8 @@
 #include "Engine/Assets/References.h"
 
+#include <algorithm>
 #include <deque>
-#include <unordered_map>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -123,25 +124,24 @@ void Link(Value value, const Json& json, const Scope& scope) {
     }
 }
 
-using Writers = std::unordered_map<const Json*, Writer>;
-
-void NoteWriter(const Json& value, const Writer& writer, Writers& writers) {
-    writers[&value] = writer;
-    if (value.is_structured()) {
-        for (const Json& part : value) NoteWriter(part, writer, writers);
-    }
+bool Holds(const Json& whole, const Json& part) {
+    if (&whole == &part) return true;
+    return whole.is_structured() && std::ranges::any_of(whole, [&part](const Json& each) { return Holds(each, part); });
 }
 
-/// Finds the writer of each value of the fields in their mirror, which stops at the values that one file wrote whole.
-void NoteWriters(const Json& fields, const Json& mirror, Writers& writers) {
+/// The writer of a value of the fields, found in their mirror, which stops at the values that one file wrote whole.
+std::optional<Writer> WriterOf(const Json& fields, const Json& mirror, const Json& value) {
     if (mirror.is_array() && mirror.size() == 2 && mirror[0].is_number_integer() && mirror[1].is_string()) {
-        return NoteWriter(fields, {mirror[0].get<int>(), mirror[1].get_ref<const std::string&>()}, writers);
+        if (!Holds(fields, value)) return std::nullopt;
+        return Writer{mirror[0].get<int>(), mirror[1].get_ref<const std::string&>()};
     }
-    if (!fields.is_object() || !mirror.is_object()) return;
+    if (!fields.is_object() || !mirror.is_object()) return std::nullopt;
     for (const auto& member : fields.items()) {
-        if (const auto found = mirror.find(member.key()); found != mirror.end())
-            NoteWriters(member.value(), *found, writers);
+        const auto found = mirror.find(member.key());
+        if (found == mirror.end()) continue;
+        if (auto writer = WriterOf(member.value(), *found, value)) return writer;
     }
+    return std::nullopt;
 }
 
 /// The records that a component holds are copies that its code fills, and are left; those of an asset are its file's.
@@ -174,13 +174,15 @@ void CheckReferences(Object& object) {
         RequireSet(value.Field(field), std::string(field.name), records);
 }
 
+void RefuseForLackOf(const SceneObject& object, const std::string& holder, const std::string& type) {
+    const std::optional<std::string> file = Resources::Current().TemplateFileOf(object);
+    throw DataError(holder + (file ? " (" + *file + ")" : "") + " has no " + type);
+}
+
 void ReadFields(Object& object, const Json& fields, Naming naming) {
-    Writers writers;
-    if (naming.writers) NoteWriters(fields, *naming.writers, writers);
-    const Writer unwritten;
     const ValueReader reader{.link = [&](Value value, const Json& json) {
-        const auto writer = writers.find(&json);
-        Link(value, json, Scope(naming.object, writer == writers.end() ? unwritten : writer->second));
+        const auto writer = naming.writers ? WriterOf(fields, *naming.writers, json) : std::nullopt;
+        Link(value, json, Scope(naming.object, writer.value_or(Writer{})));
     }};
     reader.Read(TypeRegistry::Describe(object), fields);
 }

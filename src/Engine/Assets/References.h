@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "Engine/Assets/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Types/Json.h"
 
@@ -24,15 +22,16 @@ void ReadFields(Object& object, const Json& fields, Naming naming);
 /// checked too; a component's are copies that its code fills.
 void CheckReferences(Object& object);
 
+/// Throws the DataError of RequireComponent.
+[[noreturn]] void RefuseForLackOf(const SceneObject& object, const std::string& holder, const std::string& type);
+
 /// Throws DataError unless the object carries a T. `holder` says which object, as the message has it, and the file of
 /// a template follows, as that is the file to mend: "the template _itemGunPrefab (templates/Cards/VapeItem.json) has no
 /// GunItem", "the object _scrollRect has no ScrollView". For a CheckNeeds that relies on what an object that a
 /// reference names holds, or on what a copy of a template will hold.
 template <class T>
 void RequireComponent(const SceneObject& object, const std::string& holder) {
-    if (object.Get<T>()) return;
-    const std::optional<std::string> file = Resources::Current().TemplateFileOf(object);
-    throw DataError(holder + (file ? " (" + *file + ")" : "") + " has no " + TypeName(typeid(T)));
+    if (!object.Get<T>()) RefuseForLackOf(object, holder, TypeName(typeid(T)));
 }
 
 /// The same for what a component takes from its own object, and for what: "there is no Text on the object for _tmp".
